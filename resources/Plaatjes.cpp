@@ -1,0 +1,16 @@
+// Compiles the .xpm files beside this one into the program; they are the pictures' source.
+#include "Plaatjes.h"
+
+namespace {
+#include "info.xpm"
+#include "logo.xpm"
+#include "logo_ingedrukt.xpm"
+}  // namespace
+
+namespace quorvant::plaatjes {
+
+const char* const* Logo() { return logo_xpm; }
+const char* const* LogoIngedrukt() { return logo_ingedrukt_xpm; }
+const char* const* InfoIcoon() { return info_xpm; }
+
+}  // namespace quorvant::plaatjes

@@ -1,0 +1,83 @@
+# Compiles the Windows resource script with windres, decompiles the object and checks its fields.
+# cmake -DWINDRES=<windres> -DCPP=<C compiler for preprocessing> -DRC=<script> -DWORK=<dir> -P this
+if(NOT WINDRES OR NOT EXISTS "${WINDRES}")
+  message(FATAL_ERROR "x86_64-w64-mingw32-windres is missing: install the Debian package "
+    "binutils-mingw-w64-x86-64 (scripts/setup.sh does), then configure again")
+endif()
+file(MAKE_DIRECTORY "${WORK}")
+
+# windres looks for a MinGW gcc to preprocess with; the host compiler does the same job.
+execute_process(
+  COMMAND "${WINDRES}" "--preprocessor=${CPP}" --preprocessor-arg=-E --preprocessor-arg=-xc
+          --preprocessor-arg=-DRC_INVOKED -O coff -i "${RC}" -o "${WORK}/quorvant_rc.o"
+  RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(result)
+  message(FATAL_ERROR "windres could not compile ${RC}:\n${errors}")
+endif()
+execute_process(
+  COMMAND "${WINDRES}" -J coff -i "${WORK}/quorvant_rc.o" -o "${WORK}/back.rc"
+  RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(result)
+  message(FATAL_ERROR "windres could not read back ${WORK}/quorvant_rc.o:\n${errors}")
+endif()
+file(READ "${WORK}/back.rc" text)
+string(REGEX REPLACE "[ \t]+" " " text "${text}")
+
+set(problems "")
+
+# Lines as windres writes them back.
+set(expected
+  "\"MAINICON\" 14 /* RT_GROUP_ICON */"
+  " 0, 1, 1, /* Has 1 elements. */"
+  "\"\\040\\040\\020\\000\", 1, 4,"       # 32 x 32, 16 colours, one plane, 4 bits per pixel
+  " 0x28L , 0x20L , 0x40L , 0x40001L ,"   # the image's own header says the same
+  "FILEVERSION 0, 4, 1, 1\n"
+  "PRODUCTVERSION 0, 4, 1, 1\n"
+  "FILEFLAGSMASK 0x3f\n"
+  "FILEFLAGS 0x8\n"
+  "FILEOS 0x4\n"
+  "FILETYPE 0x1\n"
+  "BLOCK \"041304E4\"\n"
+  "VALUE \"Translation\", 0x413, 1252\n")
+foreach(line IN LISTS expected)
+  string(FIND "${text}" "${line}" at)
+  if(at EQUAL -1)
+    string(APPEND problems "  missing: ${line}\n")
+  endif()
+endforeach()
+
+# windres leaves out a zero subtype; anything else would show.
+if(text MATCHES "FILESUBTYPE ([^\n]*)" AND NOT CMAKE_MATCH_1 STREQUAL "0x0")
+  string(APPEND problems "  FILESUBTYPE is ${CMAKE_MATCH_1}, not 0\n")
+endif()
+
+# Every resource in Dutch (Netherlands): windres writes LANGUAGE again wherever it changes.
+string(REGEX MATCHALL "LANGUAGE [^\n]*" languages "${text}")
+list(REMOVE_DUPLICATES languages)
+if(NOT languages STREQUAL "LANGUAGE 19, 1")
+  string(APPEND problems "  languages are '${languages}', not only 'LANGUAGE 19, 1'\n")
+endif()
+
+# All ten standard keys, in order, with their values and nothing else.
+string(REGEX MATCHALL "VALUE \"[A-Za-z]+\", \"[^\"\n]*\"" values "${text}")
+set(expected_values
+  "VALUE \"CompanyName\", \"nvt\""
+  "VALUE \"FileDescription\", \"\""
+  "VALUE \"FileVersion\", \"0.4.1.1\""
+  "VALUE \"InternalName\", \"\""
+  "VALUE \"LegalCopyright\", \"\""
+  "VALUE \"LegalTrademarks\", \"\""
+  "VALUE \"OriginalFilename\", \"\""
+  "VALUE \"ProductName\", \"\""
+  "VALUE \"ProductVersion\", \"0.2\""
+  "VALUE \"Comments\", \"\"")
+if(NOT values STREQUAL expected_values)
+  string(REPLACE ";" "\n    " got "${values}")
+  string(APPEND problems "  string table is:\n    ${got}\n")
+endif()
+
+if(problems)
+  message(FATAL_ERROR "${RC} compiled, but its resources are not as they should be:\n${problems}"
+    "(decompiled: ${WORK}/back.rc)")
+endif()
+message(STATUS "MAINICON 32x32 4bpp, version 0.4.1.1, string table 041304E4 with ten keys: ok")
