@@ -1,0 +1,73 @@
+// Speed of the scoring rule and of the possibility counter, the cost of every turn.
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <random>
+#include <vector>
+
+#include "Beoordeling.h"
+#include "Spel.h"
+
+namespace {
+
+using quorvant::AantalLetters;
+using quorvant::Code;
+using quorvant::EersteLetter;
+using quorvant::LetterCode;
+using quorvant::Spel;
+
+// One scoring. The pairs come from a table filled at run time, so the constexpr rule
+// cannot be folded away; cycling through them keeps the branches honest.
+void Beoordeel(benchmark::State& state) {
+    constexpr std::size_t paren = 4096;
+    std::mt19937 generator(1);
+    std::uniform_int_distribution<int> trek(0, AantalLetters - 1);
+    std::vector<LetterCode> gokken(paren);
+    std::vector<LetterCode> codes(paren);
+    for (std::size_t i = 0; i < paren; ++i) {
+        for (auto& l : gokken[i]) l = static_cast<char>(EersteLetter + trek(generator));
+        for (auto& l : codes[i]) l = static_cast<char>(EersteLetter + trek(generator));
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(quorvant::Beoordeel(gokken[i], codes[i]));
+        i = (i + 1) % paren;
+    }
+}
+BENCHMARK(Beoordeel);
+
+// A record holding `rijen` assessed rows of `gok` with the given score, counted as the
+// turn on the last of them does.
+Spel SpelMetRijen(int rijen, const char* gok, std::int32_t zwart, std::int32_t wit) {
+    Spel spel;
+    for (int r = 0; r < rijen; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        spel.RijLetters[i] = Code(gok);
+        spel.RijZwart[i] = zwart;
+        spel.RijWit[i] = wit;
+    }
+    spel.RijNr = rijen;
+    return spel;
+}
+
+void TelOpAantal(benchmark::State& state, const Spel& spel, std::int64_t beoordelingen) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(spel.BerekenAantal());
+    }
+    state.counters["scorings"] = static_cast<double>(beoordelingen);
+}
+
+// The count after a first row ABCD scored 0 black 2 white: 20736 scorings.
+void BerekenAantalNaEenRij(benchmark::State& state) {
+    TelOpAantal(state, SpelMetRijen(1, "ABCD", 0, 2), 20736);
+}
+BENCHMARK(BerekenAantalNaEenRij)->Unit(benchmark::kMicrosecond);
+
+// The worst realistic count: twelve rows AAAA, each 0 black 0 white. The 14641 codes
+// without A pass all twelve rows, the other 6095 fail the first: 181787 scorings.
+void BerekenAantalTwaalfRijenAAAA(benchmark::State& state) {
+    TelOpAantal(state, SpelMetRijen(12, "AAAA", 0, 0), 14641 * 12 + 6095);
+}
+BENCHMARK(BerekenAantalTwaalfRijenAAAA)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

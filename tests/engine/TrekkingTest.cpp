@@ -1,0 +1,91 @@
+// The draws: every letter equally likely, and every series reseeded to a fresh one.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+
+#include "Spel.h"
+#include "Trekking.h"
+
+namespace quorvant {
+namespace {
+
+// Catches a draw outside 0 to 11 or a skewed one (a wrong modulus, a broken rejection):
+// a loose chi-square bound over many draws from a fixed seed.
+TEST(TrekTwaalf, DrawsEachOfTheTwelveValuesEquallyOften) {
+    std::mt19937_64 generator(20240611);
+    constexpr int trekkingen = 120000;
+    std::array<int, AantalLetters> keren{};
+    for (int n = 0; n < trekkingen; ++n) {
+        const int waarde = TrekTwaalf(generator);
+        ASSERT_GE(waarde, 0);
+        ASSERT_LT(waarde, AantalLetters);
+        ++keren[static_cast<std::size_t>(waarde)];
+    }
+    constexpr double verwacht = double(trekkingen) / AantalLetters;
+    double chiKwadraat = 0;
+    for (const int k : keren) {
+        chiKwadraat += (k - verwacht) * (k - verwacht) / verwacht;
+    }
+    // 11 degrees of freedom: 40 lies far beyond the 99.99th percentile (about 37).
+    EXPECT_LT(chiKwadraat, 40.0);
+}
+
+// Catches letters outside A to L or a position that never sees some letter.
+TEST(KlokTrekking, CodesUseEveryLetterAtEveryPosition) {
+    KlokTrekking klok;
+    std::array<std::array<bool, AantalLetters>, CodeLengte> gezien{};
+    for (int n = 0; n < 2000; ++n) {
+        const LetterCode code = TrekCode(klok);
+        for (std::size_t k = 0; k < code.size(); ++k) {
+            ASSERT_GE(code[k], EersteLetter) << Tekst(code);
+            ASSERT_LE(code[k], LaatsteLetter) << Tekst(code);
+            gezien[k][static_cast<std::size_t>(code[k] - EersteLetter)] = true;
+        }
+    }
+    for (const auto& positie : gezien) {
+        for (const bool letter : positie) {
+            EXPECT_TRUE(letter);
+        }
+    }
+}
+
+// How many of `n` codes drawn back to back equal the one before. For independent draws
+// about n / 20736 (0.1 for 2000); four or more happen about once in 300000 runs.
+template <typename Volgende>
+int GelijkAanVorige(int n, Volgende volgende) {
+    int gelijk = 0;
+    LetterCode vorige = volgende();
+    for (int i = 1; i < n; ++i) {
+        const LetterCode code = volgende();
+        gelijk += code == vorige ? 1 : 0;
+        vorige = code;
+    }
+    return gelijk;
+}
+
+// Catches a reseed that repeats the seed within one clock tick: series started back to
+// back, on one generator or on fresh ones, must not repeat their codes.
+TEST(KlokTrekking, SeriesStartedBackToBackDrawIndependently) {
+    KlokTrekking klok;
+    EXPECT_LE(GelijkAanVorige(2000, [&klok] { return TrekCode(klok); }), 3);
+    EXPECT_LE(GelijkAanVorige(2000, [] {
+                  KlokTrekking vers;
+                  return TrekCode(vers);
+              }),
+              3);
+}
+
+// Catches a default game that draws its code once, or reseeds from a fixed value.
+TEST(Opnieuw, TwoNewGamesInARowDrawFreshCodes) {
+    Spel spel;
+    EXPECT_LE(GelijkAanVorige(2000,
+                              [&spel] {
+                                  spel.Opnieuw();
+                                  return spel.GeheimeCode;
+                              }),
+              3);
+}
+
+}  // namespace
+}  // namespace quorvant
