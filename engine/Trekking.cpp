@@ -1,19 +1,24 @@
 // The clock-seeded generator and the unbiased draw of one letter.
 #include "Trekking.h"
 
+#include <atomic>
 #include <chrono>
 
 namespace quorvant {
 
+namespace {
+// Shared by every generator, so that two series started within one clock tick get
+// different seeds also on two generators (the game's and the input row's) and on
+// platforms whose clock ticks coarsely.
+std::atomic<std::uint64_t> reeksen{0};
+}  // namespace
+
 void KlokTrekking::Herzaai() {
-    // Nanosecond clock plus a running number: two series started within one clock
-    // tick still get different seeds.
     const auto nu = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     const auto klok = static_cast<std::uint64_t>(nu);
-    ++reeksnummer_;
+    const std::uint64_t reeks = reeksen.fetch_add(1, std::memory_order_relaxed) + 1;
     std::seed_seq zaad{static_cast<std::uint32_t>(klok), static_cast<std::uint32_t>(klok >> 32),
-                       static_cast<std::uint32_t>(reeksnummer_),
-                       static_cast<std::uint32_t>(reeksnummer_ >> 32)};
+                       static_cast<std::uint32_t>(reeks), static_cast<std::uint32_t>(reeks >> 32)};
     generator_.seed(zaad);
 }
 

@@ -19,7 +19,8 @@ public:
     virtual int Trek() = 0;
 };
 
-// Draws from a standard generator reseeded from the clock at its finest resolution.
+// Draws from a standard generator reseeded from the clock at its finest resolution and a
+// running number of series.
 class KlokTrekking final : public Trekking {
 public:
     void Herzaai() override;
@@ -27,7 +28,6 @@ public:
 
 private:
     std::mt19937_64 generator_;
-    std::uint64_t reeksnummer_ = 0;
 };
 
 // 0 to 11 without modulo bias: values above the last whole multiple of 12 are drawn again.
