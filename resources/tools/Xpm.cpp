@@ -34,7 +34,7 @@ std::uint8_t PaletNummer(std::string_view sleutel, const std::string& waarde) {
         Fout("colour '" + std::string(sleutel) + "' is " + waarde + ", not #RRGGBB");
     }
     const auto rgb = static_cast<std::uint32_t>(std::stoul(waarde.substr(1), nullptr, 16));
-    const auto* plek = std::ranges::find(StandaardPalet, rgb);
+    const auto plek = std::ranges::find(StandaardPalet, rgb);
     if (plek == StandaardPalet.end()) {
         Fout("colour " + waarde + " is not in the standard 16-colour palette");
     }

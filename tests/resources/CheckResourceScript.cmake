@@ -42,7 +42,8 @@ set(expected
 foreach(line IN LISTS expected)
   string(FIND "${text}" "${line}" at)
   if(at EQUAL -1)
-    string(APPEND problems "  missing: ${line}\n")
+    string(STRIP "${line}" shown)
+    string(APPEND problems "  missing: ${shown}\n")
   endif()
 endforeach()
 

@@ -122,8 +122,10 @@ TEST(Plaatjes, InfoIconIsASquareFrameWithAChequeredShadowLowerRight) {
         for (int x = 0; x < Maat; ++x) {
             const auto k = icoon.Kleur(x, y);
             if (k == Rood || k == Wit || k == Kastanje) {
-                links = std::min(links, x), rechts = std::max(rechts, x);
-                boven = std::min(boven, y), onder = std::max(onder, y);
+                links = std::min(links, x);
+                rechts = std::max(rechts, x);
+                boven = std::min(boven, y);
+                onder = std::max(onder, y);
             }
         }
     }

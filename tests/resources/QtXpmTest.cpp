@@ -1,0 +1,40 @@
+// Guards the hand-over to the windows: Qt reads every picture to the same opaque pixels.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "Plaatjes.h"
+#include "Xpm.h"
+
+namespace {
+
+// An XPM detail Qt reads otherwise (or not at all) would show the windows other pictures.
+TEST(Plaatjes, QtReadsEachPictureToTheSameOpaquePixels) {
+    const struct {
+        const char* naam;
+        const char* const* xpm;
+    } gevallen[] = {
+        {"Logo", quorvant::plaatjes::Logo()},
+        {"LogoIngedrukt", quorvant::plaatjes::LogoIngedrukt()},
+        {"InfoIcoon", quorvant::plaatjes::InfoIcoon()},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        const QImage beeld(geval.xpm);
+        ASSERT_FALSE(beeld.isNull());
+        const auto verwacht = quorvant::plaatjes::LeesXpm(geval.xpm);
+        ASSERT_EQ(beeld.width(), verwacht.Breedte);
+        ASSERT_EQ(beeld.height(), verwacht.Hoogte);
+        EXPECT_FALSE(beeld.hasAlphaChannel());
+        for (int y = 0; y < beeld.height(); ++y) {
+            for (int x = 0; x < beeld.width(); ++x) {
+                const QRgb rgb = beeld.pixel(x, y);
+                EXPECT_EQ(qAlpha(rgb), 255);
+                ASSERT_EQ(rgb & 0xFFFFFFu, quorvant::plaatjes::StandaardPalet[verwacht.Kleur(x, y)])
+                    << "pixel " << x << "," << y;
+            }
+        }
+    }
+}
+
+}  // namespace
