@@ -41,11 +41,12 @@ constexpr Beoordeling Beoordeel(const LetterCode& gok, const LetterCode& code) {
     std::uint8_t MerkCode[CodeLengte] = {0, 0, 0, 0};
     Beoordeling uitslag;
     for (int k = 0; k < CodeLengte; ++k) {
-        if (gok[k] == code[k]) {
-            ++uitslag.Zwart;
-            MerkGok[k] = 1;
-            MerkCode[k] = 1;
-        }
+        // Written without a branch (0 stays 0, a match sets 1): the counter's candidates
+        // make this branch hard to predict.
+        const std::uint8_t gelijk = gok[k] == code[k] ? 1 : 0;
+        uitslag.Zwart += gelijk;
+        MerkGok[k] = gelijk;
+        MerkCode[k] = gelijk;
     }
     for (int i = 0; i < CodeLengte; ++i) {
         // The inner loop runs on after a taken pair; MerkGok[i] then blocks a second one.
