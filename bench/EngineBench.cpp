@@ -33,6 +33,7 @@ void Beoordeel(benchmark::State& state) {
         benchmark::DoNotOptimize(quorvant::Beoordeel(gokken[i], codes[i]));
         i = (i + 1) % paren;
     }
+    state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(Beoordeel);
 
@@ -54,7 +55,8 @@ void TelOpAantal(benchmark::State& state, const Spel& spel, std::int64_t beoorde
     for (auto _ : state) {
         benchmark::DoNotOptimize(spel.BerekenAantal());
     }
-    state.counters["scorings"] = static_cast<double>(beoordelingen);
+    // Items are scorings, so every benchmark reports scorings per second.
+    state.SetItemsProcessed(state.iterations() * beoordelingen);
 }
 
 // The count after a first row ABCD scored 0 black 2 white: 20736 scorings.
