@@ -1,0 +1,27 @@
+// Start-up: the application object, its title and the five windows in their fixed order.
+#include "Project1.h"
+
+#include "Application.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+
+using forms::Application;
+
+void Opstarten() {
+    Application.Initialize();
+    Application.SetTitle("Quorvant");
+    // The first window created is the main window, so TZelvar must stay first.
+    Application.CreateForm(Zelvar);
+    Application.CreateForm(DlgBox1);
+    Application.CreateForm(UitdagingDlg);
+    Application.CreateForm(GoedDlg);
+    Application.CreateForm(StreepDlg);
+}
+
+int Project1() {
+    Opstarten();
+    return Application.Run();
+}

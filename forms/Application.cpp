@@ -1,0 +1,78 @@
+// The one application object on QApplication, in the classic flat-grey style.
+#include "Application.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QWidget>
+
+namespace forms {
+
+TApplication Application;
+
+namespace {
+
+// The program takes no command-line arguments: Qt sees only the program name.
+int qt_argc = 1;
+char program_name[] = "quorvant";
+char* qt_argv[] = {program_name, nullptr};
+
+}  // namespace
+
+void TApplication::Initialize() {
+    if (QApplication::instance() != nullptr) {
+        return;
+    }
+    new QApplication(qt_argc, qt_argv);
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
+        QApplication::setStyle(style);
+        QApplication::setPalette(style->standardPalette());
+    }
+}
+
+void TApplication::SetTitle(const std::string& title) {
+    title_ = title;
+    // Not the display name: Qt would append that to every window caption.
+    QApplication::setApplicationName(QString::fromStdString(title));
+}
+
+int TApplication::Run() {
+    if (mainForm_ == nullptr) {
+        return 0;
+    }
+    terminated_ = false;
+    mainForm_->Show();
+    const int code = QApplication::exec();
+    DestroyForms();
+    return code;
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    for (const auto& form : forms_) {
+        form->Widget()->hide();
+    }
+    QApplication::quit();
+}
+
+void TApplication::DestroyForms() {
+    OnModal = nullptr;
+    while (!forms_.empty()) {
+        forms_.pop_back();
+    }
+    mainForm_ = nullptr;
+    terminated_ = false;
+}
+
+void TApplication::NotifyModal(TForm& form) {
+    if (OnModal) {
+        QTimer::singleShot(0, form.Widget(), [this, &form] {
+            if (OnModal && form.Modal()) {
+                OnModal(form);
+            }
+        });
+    }
+}
+
+}  // namespace forms

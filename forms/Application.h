@@ -1,0 +1,62 @@
+// The application object: initialises the toolkit, creates and owns the windows, runs the loop.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Form.h"
+
+namespace forms {
+
+class TApplication {
+public:
+    // Brings up the toolkit once; later calls do nothing.
+    void Initialize();
+
+    void SetTitle(const std::string& title);
+    const std::string& Title() const { return title_; }
+
+    // Creates a window of class F into `variable`, then runs its OnCreate. The first window
+    // created is the main window.
+    template <class F>
+    void CreateForm(F*& variable) {
+        auto form = std::make_unique<F>();
+        variable = form.get();
+        if (mainForm_ == nullptr) {
+            mainForm_ = variable;
+        }
+        forms_.push_back(std::move(form));
+        if (variable->OnCreate) {
+            variable->OnCreate();
+        }
+    }
+
+    // Shows the main window and processes events until it closes.
+    int Run();
+    TForm* MainForm() const { return mainForm_; }
+    const std::vector<std::unique_ptr<TForm>>& Forms() const { return forms_; }
+
+    // Ends the program: hides every window and stops the event loop.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // Destroys every window, last created first (at the end of the program, and between tests).
+    void DestroyForms();
+
+    // Seam for tests: called from inside each modal loop as soon as it runs, so a test can
+    // answer a modal window the way a player would.
+    std::function<void(TForm&)> OnModal;
+    void NotifyModal(TForm& form);
+
+private:
+    std::string title_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
+};
+
+extern TApplication Application;
+
+}  // namespace forms

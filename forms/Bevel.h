@@ -1,0 +1,15 @@
+// A lowered frame line or box drawn around other controls; it takes no input.
+#pragma once
+
+#include "Control.h"
+
+namespace forms {
+
+enum class TBevelShape { bsBox, bsFrame };
+
+class TBevel : public TControl {
+public:
+    TBevel(QWidget* parent, const ControlProps& props, TBevelShape shape);
+};
+
+}  // namespace forms

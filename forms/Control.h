@@ -1,0 +1,65 @@
+// The base of every control, and the one row of properties a window's table gives it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Graphics.h"
+
+class QWidget;
+
+namespace forms {
+
+enum class TAlignment { taLeftJustify, taCenter };
+
+// One row of a window's control table. Fields a kind does not use are ignored by it.
+struct ControlProps {
+    std::string Name{};
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    std::string Text{};             // caption or text; a blank is " "
+    std::optional<TFont> Font{};    // none: the window's font
+    std::optional<TColor> Color{};  // background; none: the kind's usual one
+    bool ReadOnly = false;          // edit boxes and memos
+    bool AutoSize = false;          // labels: sized to their text
+    TAlignment Alignment = TAlignment::taLeftJustify;
+    bool Transparent = false;       // labels: no background of their own
+    bool Default = false;           // buttons: answers Enter while no other button has the focus
+    int ModalResult = 0;            // buttons: ends a modal showing with this result
+};
+
+class TForm;
+
+class TControl {
+public:
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+    virtual ~TControl();
+
+    const std::string& Name() const { return name_; }
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    bool Visible() const;
+
+    // What a screen reader says for a control that shows no text of its own.
+    void SetAccessibleName(const std::string& name);
+    void SetAccessibleDescription(const std::string& description);
+
+    // The Qt widget behind the control, for the layer itself and for tests.
+    QWidget* Widget() const { return widget_; }
+
+protected:
+    TControl(std::string name, QWidget* widget);
+    // Geometry, font and object name from the table row.
+    void Apply(const ControlProps& props);
+
+private:
+    std::string name_;
+    QWidget* widget_;  // owned by its Qt parent
+};
+
+}  // namespace forms

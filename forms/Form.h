@@ -1,0 +1,127 @@
+// A top-level window: fixed dialog frame, placement, modal and modeless showing, its controls.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "Control.h"
+#include "Picture.h"
+
+namespace forms {
+
+class TButton;
+class FormWindow;
+}  // namespace forms
+class QEventLoop;
+namespace forms {
+
+enum class TBorderStyle { bsDialog };
+enum class TPosition { poScreenCenter, poDesigned };
+
+inline constexpr int mrNone = 0;
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+
+struct FormProps {
+    std::string Name{};
+    std::string Caption{};
+    int ClientWidth = 0;
+    int ClientHeight = 0;
+    TBorderStyle BorderStyle = TBorderStyle::bsDialog;
+    TPosition Position = TPosition::poScreenCenter;
+    int Left = 0;  // outer top-left corner, for poDesigned
+    int Top = 0;
+    TFont Font{};  // the window font, used by controls that name none
+    TPicture Icon{};
+};
+
+class TForm {
+public:
+    explicit TForm(const FormProps& props);
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+    virtual ~TForm();
+
+    const std::string& Name() const { return name_; }
+    std::string Caption() const;
+    TPosition Position() const { return position_; }
+    TBorderStyle BorderStyle() const { return TBorderStyle::bsDialog; }
+
+    // Modeless: makes the window visible, or brings it to the front when it already is.
+    void Show();
+    // Modal: runs a nested event loop until a ModalResult or a close ends it.
+    int ShowModal();
+    // Hides the window (it keeps its state); for the main window this ends the program.
+    void Close();
+    bool Visible() const;
+    bool Modal() const { return modalLoop_ != nullptr; }
+
+    int ModalResult() const { return modalResult_; }
+    // A non-zero result ends a modal showing; it has no effect on a modeless one.
+    void SetModalResult(int result);
+
+    // The control that gets the focus when the window is first shown.
+    void SetActiveControl(TControl* control) { activeControl_ = control; }
+    TControl* ActiveControl() const { return activeControl_; }
+
+    // Run by Application.CreateForm once the window's controls exist.
+    std::function<void()> OnCreate;
+
+    // Makes a control owned by this window, inside `parent` (the window itself by default).
+    template <class T, class... Extra>
+    T* Add(const ControlProps& props, Extra&&... extra) {
+        return AddIn<T>(nullptr, props, std::forward<Extra>(extra)...);
+    }
+    template <class T, class... Extra>
+    T* AddIn(TControl* parent, const ControlProps& props, Extra&&... extra);
+
+    // The Tab order of the window's controls, first to last.
+    void SetTabOrder(std::initializer_list<TControl*> order);
+    void SetTabOrder(const std::vector<TControl*>& order);
+
+    // Every control by its name, as the window description names it.
+    TControl* FindComponent(const std::string& name) const;
+    const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+
+    // The Qt window, for the layer and for tests.
+    QWidget* Widget() const;
+
+    // Called by the window on its close box and keys.
+    void HandleClose();
+    void HandleEnter();
+
+private:
+    QWidget* ParentWidget(TControl* parent) const;
+    void Register(std::unique_ptr<TControl> control);
+
+    std::string name_;
+    TPosition position_;
+    int designedLeft_;
+    int designedTop_;
+    FormWindow* window_;  // owned
+    std::vector<std::unique_ptr<TControl>> controls_;
+    TControl* activeControl_ = nullptr;
+    bool shownBefore_ = false;
+    int modalResult_ = mrNone;
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+template <class T, class... Extra>
+T* TForm::AddIn(TControl* parent, const ControlProps& props, Extra&&... extra) {
+    std::unique_ptr<T> control;
+    if constexpr (std::is_same_v<T, TButton>) {
+        control = std::make_unique<T>(ParentWidget(parent), *this, props, std::forward<Extra>(extra)...);
+    } else {
+        control = std::make_unique<T>(ParentWidget(parent), props, std::forward<Extra>(extra)...);
+    }
+    T* raw = control.get();
+    Register(std::move(control));
+    return raw;
+}
+
+}  // namespace forms

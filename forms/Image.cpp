@@ -1,0 +1,66 @@
+// Image controls on a small painted widget, with the classic mouse capture rules.
+#include "Image.h"
+
+#include <QAccessible>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace forms {
+
+namespace {
+
+TMouseButton ToMouseButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::RightButton: return TMouseButton::mbRight;
+        case Qt::MiddleButton: return TMouseButton::mbMiddle;
+        default: return TMouseButton::mbLeft;
+    }
+}
+
+class PictureWidget final : public QWidget {
+public:
+    PictureWidget(QWidget* parent, TImage& owner) : QWidget(parent), owner_(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        // Whole source pixels at any scale: the icons are pixel art.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const QPixmap& pixmap = owner_.Picture().Pixmap();
+        if (!pixmap.isNull()) {
+            painter.drawPixmap(QRect(QPoint(0, 0), pixmap.size()), pixmap);
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        const QPoint p = event->position().toPoint();
+        if (owner_.OnMouseDown) {
+            owner_.OnMouseDown(ToMouseButton(event->button()), p.x(), p.y());
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const QPoint p = event->position().toPoint();
+        const bool captured = event->button() == Qt::LeftButton;
+        if ((captured || rect().contains(p)) && owner_.OnMouseUp) {
+            owner_.OnMouseUp(ToMouseButton(event->button()), p.x(), p.y());
+        }
+    }
+
+private:
+    TImage& owner_;
+};
+
+}  // namespace
+
+TImage::TImage(QWidget* parent, const ControlProps& props, const TPicture& picture)
+    : TControl(props.Name, new PictureWidget(parent, *this)), picture_(picture) {
+    Apply(props);
+    Widget()->setFocusPolicy(Qt::NoFocus);
+}
+
+void TImage::SetPicture(const TPicture& picture) {
+    picture_ = picture;
+    Widget()->update();
+}
+
+}  // namespace forms

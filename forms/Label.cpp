@@ -1,0 +1,65 @@
+// Labels on QLabel; a click is a left press and release inside the box.
+#include "Label.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "QtBridge.h"
+
+namespace forms {
+
+namespace {
+
+class ClickableLabel final : public QLabel {
+public:
+    ClickableLabel(QWidget* parent, TLabel& owner) : QLabel(parent), owner_(owner) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        pressed_ = event->button() == Qt::LeftButton;
+        QLabel::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                           rect().contains(event->position().toPoint());
+        pressed_ = false;
+        QLabel::mouseReleaseEvent(event);
+        if (click && owner_.OnClick) {
+            owner_.OnClick();
+        }
+    }
+
+private:
+    TLabel& owner_;
+    bool pressed_ = false;
+};
+
+}  // namespace
+
+TLabel::TLabel(QWidget* parent, const ControlProps& props)
+    : TControl(props.Name, new ClickableLabel(parent, *this)),
+      label_(static_cast<QLabel*>(Widget())),
+      autoSize_(props.AutoSize),
+      fontColor_(props.Font ? props.Font->Color : clWindowText) {
+    Apply(props);
+    label_->setFocusPolicy(Qt::NoFocus);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment((props.Alignment == TAlignment::taCenter ? Qt::AlignHCenter : Qt::AlignLeft) |
+                         Qt::AlignTop);
+    if (!props.Transparent) {
+        label_->setAutoFillBackground(true);
+        SetBackgroundColor(*label_, props.Color.value_or(clBtnFace), QPalette::Window);
+    }
+    SetCaption(props.Text);
+}
+
+std::string TLabel::Caption() const { return label_->text().toStdString(); }
+
+void TLabel::SetCaption(const std::string& caption) {
+    label_->setText(QString::fromStdString(caption));
+    if (autoSize_) {
+        label_->resize(label_->sizeHint());
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,29 @@
+// Static text: fixed or sized to its text, opaque or transparent, optionally clickable.
+#pragma once
+
+#include <functional>
+
+#include "Control.h"
+
+class QLabel;
+
+namespace forms {
+
+class TLabel : public TControl {
+public:
+    TLabel(QWidget* parent, const ControlProps& props);
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    TColor FontColor() const { return fontColor_; }
+
+    // A left click anywhere in the label's box, also while it shows a blank.
+    std::function<void()> OnClick;
+
+private:
+    QLabel* label_;
+    bool autoSize_;
+    TColor fontColor_;
+};
+
+}  // namespace forms

@@ -1,0 +1,27 @@
+// Memos on QPlainTextEdit: Enter makes a new line, Tab moves the focus on.
+#include "Memo.h"
+
+#include <QPlainTextEdit>
+
+namespace forms {
+
+TMemo::TMemo(QWidget* parent, const ControlProps& props)
+    : TControl(props.Name, new QPlainTextEdit(parent)), memo_(static_cast<QPlainTextEdit*>(Widget())) {
+    Apply(props);
+    memo_->setReadOnly(props.ReadOnly);
+    memo_->setFocusPolicy(Qt::StrongFocus);
+    memo_->setTabChangesFocus(true);
+    memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetText(props.Text);
+}
+
+std::string TMemo::Text() const { return memo_->toPlainText().toStdString(); }
+
+void TMemo::SetText(const std::string& text) {
+    memo_->setPlainText(QString::fromStdString(text));
+    memo_->moveCursor(QTextCursor::Start);
+}
+
+}  // namespace forms

@@ -1,0 +1,19 @@
+// Panels on QFrame with a raised one-pixel bevel.
+#include "Panel.h"
+
+#include <QFrame>
+
+#include "QtBridge.h"
+
+namespace forms {
+
+TPanel::TPanel(QWidget* parent, const ControlProps& props) : TControl(props.Name, new QFrame(parent)) {
+    Apply(props);
+    auto* frame = static_cast<QFrame*>(Widget());
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(1);
+    frame->setAutoFillBackground(true);
+    SetBackgroundColor(*frame, props.Color.value_or(clBtnFace), QPalette::Window);
+}
+
+}  // namespace forms

@@ -1,0 +1,26 @@
+// A picture held by value: what an image control shows and what a window's icon is.
+#pragma once
+
+#include <memory>
+
+class QPixmap;
+
+namespace forms {
+
+class TPicture {
+public:
+    TPicture();
+    // From XPM text data (a C array of strings).
+    static TPicture FromXpm(const char* const* xpm);
+
+    bool Empty() const;
+    // Same pixels.
+    bool operator==(const TPicture& other) const;
+
+    const QPixmap& Pixmap() const;
+
+private:
+    std::shared_ptr<const QPixmap> pixmap_;
+};
+
+}  // namespace forms

@@ -1,0 +1,84 @@
+// The two result messages: fixed texts, closed by Enter, Space, "Sluiten" and the close box.
+#include "Vensters.h"
+
+#include <QCloseEvent>
+
+#include "Label.h"
+
+using namespace venstertest;
+
+namespace {
+
+class MeldingenTest : public VenstersTest {};
+
+// Guards the messages' fixed texts, with the accents and the leading space.
+TEST_F(MeldingenTest, messagesCarryTheirTexts) {
+    EXPECT_EQ(GoedDlg->Label1->Caption(), "Goed!");
+    EXPECT_EQ(GoedDlg->OKBtn->Caption(), "Sluiten");
+    EXPECT_EQ(UitdagingDlg->Label1->Caption(), "Niet goed, maar je bent er nu wel bijna.");
+    EXPECT_EQ(UitdagingDlg->Label2->Caption(), "Er is nog maar \xc3\xa9\xc3\xa9n reeks letters");
+    EXPECT_EQ(UitdagingDlg->Label3->Caption(), " die past op alle voorgaande beoordelingen.");
+    EXPECT_EQ(UitdagingDlg->OKBtn->Caption(), "Sluiten");
+    EXPECT_EQ(UitdagingDlg->Label3->Left(), UitdagingDlg->Label2->Left() - 5);
+}
+
+// Guards the keyboard of a modal message: Escape leaves it open, Enter and Space close it;
+// the close box closes it too, with the cancel result.
+TEST_F(MeldingenTest, enterSpaceAndCloseBoxCloseAMessageEscapeDoesNot) {
+    struct Geval {
+        forms::TForm* venster;
+        const char* manier;
+        int resultaat;
+    };
+    const Geval gevallen[] = {
+        {GoedDlg, "enter", forms::mrOk},          {GoedDlg, "space", forms::mrOk},
+        {GoedDlg, "closebox", forms::mrCancel},   {UitdagingDlg, "enter", forms::mrOk},
+        {UitdagingDlg, "space", forms::mrOk},     {UitdagingDlg, "closebox", forms::mrCancel},
+    };
+    for (const Geval& g : gevallen) {
+        bool openNaEscape = false;
+        std::string focus;
+        forms::Application.OnModal = [&](forms::TForm& form) {
+            focus = FocusNaam(form);
+            Toets(form, Qt::Key_Escape);
+            openNaEscape = form.Visible() && form.Modal();
+            const std::string manier = g.manier;
+            if (manier == "enter") {
+                Toets(form, Qt::Key_Return);
+            } else if (manier == "space") {
+                Toets(form, Qt::Key_Space);
+            } else {
+                QCloseEvent sluit;
+                QApplication::sendEvent(form.Widget(), &sluit);
+            }
+        };
+        EXPECT_EQ(g.venster->ShowModal(), g.resultaat) << g.venster->Name() << " " << g.manier;
+        EXPECT_TRUE(openNaEscape) << g.venster->Name();
+        EXPECT_EQ(focus, "OKBtn");
+        EXPECT_FALSE(g.venster->Visible());
+    }
+}
+
+// Guards placement: centred on the first opening, then where the player left it.
+TEST_F(MeldingenTest, aMovedMessageOpensWhereItWasLeft) {
+    QPoint eerste;
+    forms::Application.OnModal = [&](forms::TForm& form) {
+        eerste = form.Widget()->pos();
+        form.Widget()->move(eerste + QPoint(40, 30));
+        Klik(form.FindComponent("OKBtn"));
+    };
+    GoedDlg->ShowModal();
+    const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect venster(eerste, GoedDlg->Widget()->size());
+    EXPECT_LE(std::abs(venster.center().x() - scherm.center().x()), 2);
+    EXPECT_LE(std::abs(venster.center().y() - scherm.center().y()), 2);
+    QPoint tweede;
+    forms::Application.OnModal = [&](forms::TForm& form) {
+        tweede = form.Widget()->pos();
+        Klik(form.FindComponent("OKBtn"));
+    };
+    GoedDlg->ShowModal();
+    EXPECT_EQ(tweede, eerste + QPoint(40, 30));
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+// Start-up and the empty board: the window set, frames, focus and keys, the logo press.
+#include "Vensters.h"
+
+#include <QLineEdit>
+
+#include "Edit.h"
+#include "Image.h"
+#include "Label.h"
+
+using namespace venstertest;
+using forms::Application;
+
+namespace {
+
+class StartTest : public VenstersTest {};
+
+// Guards the creation order: the first window created must be the main window.
+TEST_F(StartTest, allFiveWindowsExistInOrderAndOnlyTheMainWindowShows) {
+    const std::vector<std::string> namen = {"Zelvar", "DlgBox1", "UitdagingDlg", "GoedDlg", "StreepDlg"};
+    ASSERT_EQ(Application.Forms().size(), namen.size());
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        EXPECT_EQ(Application.Forms()[i]->Name(), namen[i]);
+        EXPECT_EQ(Application.Forms()[i]->Visible(), i == 0) << namen[i];
+    }
+    EXPECT_EQ(Application.MainForm(), Zelvar);
+    EXPECT_EQ(Application.Title(), "Quorvant");
+    // The first game was started while the main window was created.
+    EXPECT_EQ(Zelvar->Spel().RijNr, 1);
+}
+
+// Guards captions (nothing appended), client sizes and the fixed dialog frame.
+TEST_F(StartTest, everyWindowHasItsCaptionClientSizeAndFixedFrame) {
+    struct Venster {
+        forms::TForm* form;
+        const char* titel;
+        int breedte, hoogte;
+    };
+    const Venster vensters[] = {
+        {Zelvar, "Quorvant", 461, 556},     {DlgBox1, "Informatie...", 450, 357},
+        {UitdagingDlg, "Quorvant", 385, 194}, {GoedDlg, "Quorvant", 241, 100},
+        {StreepDlg, "Elimineer...", 168, 546},
+    };
+    for (const Venster& v : vensters) {
+        QWidget* w = v.form->Widget();
+        EXPECT_EQ(v.form->Caption(), v.titel);
+        EXPECT_EQ(w->windowTitle().toStdString(), v.titel);
+        EXPECT_EQ(w->size(), QSize(v.breedte, v.hoogte)) << v.titel;
+        EXPECT_EQ(w->minimumSize(), w->maximumSize()) << v.titel << " can be resized";
+        const Qt::WindowFlags flags = w->windowFlags();
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << v.titel;
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << v.titel;
+        EXPECT_FALSE(w->windowIcon().isNull()) << v.titel;
+    }
+}
+
+// Guards the start state that the first new game writes over the layout's texts.
+TEST_F(StartTest, theFirstShowingIsTheStartStateOfAGame) {
+    EXPECT_EQ(Zelvar->Aantal(1)->Text(), "20736");
+    for (int r = 1; r <= 12; ++r) {
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(Zelvar->p(r, k)->Text(), " ");
+        }
+        EXPECT_EQ(Zelvar->bw(r)->Caption(), " ");
+        EXPECT_EQ(Zelvar->bz(r)->Caption(), " ");
+        if (r > 1) {
+            EXPECT_EQ(Zelvar->Aantal(r)->Text(), " ");
+        }
+    }
+    const char* letters[] = {"A", "B", "C", "D"};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(Zelvar->Invul(k)->Text(), letters[k - 1]);
+        EXPECT_EQ(Zelvar->Invul(k)->FontColor(), forms::clBlack);
+        EXPECT_EQ(Zelvar->Code(k)->Text(), " ");
+        EXPECT_EQ(Zelvar->Code(k)->Color(), forms::clSilver);
+    }
+}
+
+// Guards the board geometry where it deviates from the regular grid, and the row numbers'
+// out-of-order names.
+TEST_F(StartTest, boardCellsAndRowNumbersStandWhereTheLayoutPutsThem) {
+    struct Plek {
+        const char* naam;
+        int x, y, breedte, hoogte;
+    };
+    const Plek plekken[] = {
+        {"p11", 97, 8, 24, 28},     {"p14", 177, 8, 24, 28},    {"p31", 96, 72, 25, 28},
+        {"p41", 96, 104, 25, 28},   {"p124", 177, 360, 24, 28}, {"Aantal_1", 24, 14, 41, 21},
+        {"Aantal_12", 24, 363, 41, 21}, {"Panel1", 89, 488, 121, 46}, {"Code4", 88, 7, 24, 32},
+        {"Invul3", 151, 413, 24, 28}, {"Button12", 177, 395, 25, 17}, {"Button10", 178, 443, 25, 17},
+        {"vast3", 152, 467, 25, 14}, {"RandomKnop", 392, 395, 57, 26}, {"Button2", 224, 424, 225, 36},
+        {"Button3", 24, 488, 65, 46}, {"Button1", 368, 496, 81, 28}, {"Image1", 415, 10, 32, 32},
+        {"Bevel3", 414, 9, 35, 35},
+    };
+    for (const Plek& plek : plekken) {
+        const forms::TControl* c = Zelvar->FindComponent(plek.naam);
+        ASSERT_NE(c, nullptr) << plek.naam;
+        EXPECT_EQ(QRect(c->Left(), c->Top(), c->Width(), c->Height()),
+                  QRect(plek.x, plek.y, plek.breedte, plek.hoogte))
+            << plek.naam;
+    }
+    const char* namen[] = {"Label1", "Label3", "Label4", "Label5", "Label6",  "Label2",
+                           "Label9", "Label8", "Label7", "Label10", "Label11", "Label12"};
+    for (int r = 1; r <= 12; ++r) {
+        const auto* label = dynamic_cast<forms::TLabel*>(Zelvar->FindComponent(namen[r - 1]));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Caption(), std::to_string(r));
+        // Beside its own row: between the top and bottom of that row's cells.
+        EXPECT_GE(label->Top(), Zelvar->p(r, 1)->Top());
+        EXPECT_LE(label->Top() + label->Height(), Zelvar->p(r, 1)->Top() + 28);
+    }
+    // The picture stores lie outside the client area and are never seen.
+    for (const char* naam : {"Plaatje1", "Plaatje2"}) {
+        EXPECT_GE(Zelvar->FindComponent(naam)->Left(), 461) << naam;
+    }
+}
+
+// Guards the Tab order of the table, which is not the visual order.
+TEST_F(StartTest, tabOrderFollowsTheTableFromButton2) {
+    EXPECT_EQ(FocusNaam(*Zelvar), "Button2");
+    Toets(*Zelvar, Qt::Key_Tab);
+    EXPECT_EQ(FocusNaam(*Zelvar), "p12");
+    Toets(*Zelvar, Qt::Key_Backtab);
+    Toets(*Zelvar, Qt::Key_Backtab);
+    EXPECT_EQ(FocusNaam(*Zelvar), "p11");
+
+    std::vector<std::string> verwacht = {"p11", "Button2", "p12", "p13", "p14"};
+    for (int r = 2; r <= 12; ++r) {
+        for (int k = 1; k <= 4; ++k) {
+            verwacht.push_back("p" + std::to_string(r) + std::to_string(k));
+        }
+    }
+    for (const char* naam : {"Button1", "Button3", "Code1", "Code2", "Code3", "Code4", "Invul1", "Invul2",
+                             "Invul3", "Invul4", "Button5", "Button6", "Button7", "Button8", "Button9",
+                             "Button10", "Button11", "Button12", "Button4"}) {
+        verwacht.push_back(naam);
+    }
+    for (int r = 1; r <= 12; ++r) {
+        verwacht.push_back("Aantal_" + std::to_string(r));
+    }
+    for (const char* naam :
+         {"AbcdKnop", "IjklKnop", "EfghKnop", "Vast1", "Vast2", "vast3", "vast4", "RandomKnop", "Button13"}) {
+        verwacht.push_back(naam);
+    }
+    Zelvar->p(1, 1)->Widget()->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> gezien;
+    for (std::size_t i = 0; i < verwacht.size(); ++i) {
+        gezien.push_back(FocusNaam(*Zelvar));
+        Toets(*Zelvar, Qt::Key_Tab);
+    }
+    EXPECT_EQ(gezien, verwacht);
+    EXPECT_EQ(FocusNaam(*Zelvar), "p11") << "the order wraps round";
+}
+
+// Guards read-only edit boxes: no key, paste or erase may change what the board shows.
+TEST_F(StartTest, noTypingReachesAnyEditBox) {
+    for (const auto& control : Zelvar->Controls()) {
+        auto* edit = dynamic_cast<forms::TEdit*>(control.get());
+        if (edit == nullptr) {
+            continue;
+        }
+        const std::string voor = edit->Text();
+        edit->Widget()->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit->Widget(), "XY 7");
+        QTest::keyClick(edit->Widget(), Qt::Key_Backspace);
+        QTest::keyClick(edit->Widget(), Qt::Key_Delete);
+        QTest::keyClick(edit->Widget(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->Text(), voor) << edit->Name();
+        EXPECT_EQ(FocusNaam(*Zelvar), edit->Name()) << "read-only boxes still take the focus";
+    }
+    EXPECT_EQ(quorvant::Tekst(Zelvar->Spel().Invoer), "ABCD");
+}
+
+// Guards Escape: no window has a cancel button, so it closes nothing.
+TEST_F(StartTest, escapeClosesNothing) {
+    Toets(*Zelvar, Qt::Key_Escape);
+    Zelvar->p(5, 2)->Widget()->setFocus();
+    Toets(*Zelvar, Qt::Key_Escape);
+    EXPECT_TRUE(Zelvar->Visible());
+    EXPECT_FALSE(Application.Terminated());
+}
+
+// Guards the logo press: only the picture changes, and only a left press keeps the mouse.
+TEST_F(StartTest, logoPressShowsThePressedPictureUntilItsRelease) {
+    const auto voor = quorvant::test::NeemOp(Zelvar->Spel());
+    QWidget* logo = Zelvar->Image1->Widget();
+    const QPoint binnen = logo->rect().center();
+    const QPoint buiten(-30, 60);
+    struct Geval {
+        Qt::MouseButton knop;
+        QPoint loslaten;
+        bool ingedruktNaLoslaten;
+    };
+    const Geval gevallen[] = {
+        {Qt::LeftButton, binnen, false},  {Qt::LeftButton, buiten, false},  {Qt::RightButton, binnen, false},
+        {Qt::RightButton, buiten, true},  {Qt::MiddleButton, buiten, true},
+    };
+    for (const Geval& g : gevallen) {
+        QTest::mousePress(logo, g.knop, Qt::NoModifier, binnen);
+        EXPECT_TRUE(Zelvar->Image1->Picture() == PressedLogoPicture());
+        QTest::mouseRelease(logo, g.knop, Qt::NoModifier, g.loslaten);
+        EXPECT_EQ(Zelvar->Image1->Picture() == PressedLogoPicture(), g.ingedruktNaLoslaten);
+        // The next release over the logo always restores it.
+        QTest::mouseClick(logo, Qt::LeftButton, Qt::NoModifier, binnen);
+        EXPECT_TRUE(Zelvar->Image1->Picture() == LogoPicture());
+    }
+    EXPECT_TRUE(Zelvar->Plaatje1->Picture() == LogoPicture());
+    EXPECT_TRUE(Zelvar->Plaatje2->Picture() == PressedLogoPicture());
+    EXPECT_TRUE(quorvant::test::NeemOp(Zelvar->Spel()) == voor);
+    EXPECT_EQ(Zelvar->p(1, 1)->Text(), " ");
+    EXPECT_TRUE(geopend.empty());
+}
+
+}  // namespace

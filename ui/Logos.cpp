@@ -1,0 +1,19 @@
+// Pictures from the XPM resources, shared by every window that shows them.
+#include "Logos.h"
+
+#include "Plaatjes.h"
+
+const forms::TPicture& LogoPicture() {
+    static const forms::TPicture picture = forms::TPicture::FromXpm(quorvant::plaatjes::Logo());
+    return picture;
+}
+
+const forms::TPicture& PressedLogoPicture() {
+    static const forms::TPicture picture = forms::TPicture::FromXpm(quorvant::plaatjes::LogoIngedrukt());
+    return picture;
+}
+
+const forms::TPicture& InfoIconPicture() {
+    static const forms::TPicture picture = forms::TPicture::FromXpm(quorvant::plaatjes::InfoIcoon());
+    return picture;
+}

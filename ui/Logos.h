@@ -1,0 +1,8 @@
+// The program's pictures as the windows show them, made once from the drawn resources.
+#pragma once
+
+#include "Picture.h"
+
+const forms::TPicture& LogoPicture();         // red stroke through the first letter
+const forms::TPicture& PressedLogoPicture();  // red stroke through the second letter
+const forms::TPicture& InfoIconPicture();     // the information window's icon

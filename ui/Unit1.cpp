@@ -1,0 +1,359 @@
+// The main window: its control tables, the game on the board and the input row.
+#include "Unit1.h"
+
+#include <string>
+#include <vector>
+
+#include "Fonts.h"
+#include "Logos.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+
+using namespace forms;
+using quorvant::AantalRijen;
+using quorvant::Letter;
+using quorvant::LetterCode;
+
+TZelvar* Zelvar = nullptr;
+
+namespace {
+
+std::string Tekst(Letter letter) { return std::string(1, letter); }
+
+// Board columns: x of positions 1 to 4; p31 and p41 stand one pixel further left, one wider.
+constexpr int CelX[4] = {97, 124, 151, 177};
+constexpr int CelY(int rij) { return 8 + 32 * (rij - 1); }
+
+// Row numbers: their names do not follow the rows.
+struct RijNummer {
+    const char* naam;
+    const char* tekst;
+    int x;
+    int y;
+};
+constexpr RijNummer RijNummers[AantalRijen] = {
+    {"Label1", "1", 82, 15},    {"Label3", "2", 82, 47},    {"Label4", "3", 82, 80},
+    {"Label5", "4", 82, 111},   {"Label6", "5", 82, 143},   {"Label2", "6", 82, 175},
+    {"Label9", "7", 82, 207},   {"Label8", "8", 82, 239},   {"Label7", "9", 82, 271},
+    {"Label10", "10", 77, 303}, {"Label11", "11", 77, 335}, {"Label12", "12", 77, 366},
+};
+
+// y of the count cells Aantal_1 to Aantal_12.
+constexpr int AantalY[AantalRijen] = {14, 45, 78, 109, 140, 172, 204, 236, 268, 300, 332, 363};
+
+// The code cells Code1 to Code4, relative to Panel1.
+constexpr const char* CodeNamen[4] = {"Code1", "Code2", "Code3", "Code4"};
+constexpr int CodeX[4] = {9, 35, 61, 88};
+
+// One column of the input row: its cell and the three buttons under and over it.
+struct InvoerKolom {
+    const char* invul;
+    int x;
+    TButton* TZelvar::*omhoog;
+    const char* omhoogNaam;
+    void (TZelvar::*omhoogClick)();
+    TButton* TZelvar::*omlaag;
+    const char* omlaagNaam;
+    void (TZelvar::*omlaagClick)();
+    TButton* TZelvar::*vast;
+    const char* vastNaam;
+    void (TZelvar::*vastClick)();
+};
+const InvoerKolom InvoerKolommen[4] = {
+    {"Invul1", 97, &TZelvar::Button5, "Button5", &TZelvar::Button5Click, &TZelvar::Button7, "Button7",
+     &TZelvar::Button7Click, &TZelvar::Vast1, "Vast1", &TZelvar::Vast1Click},
+    {"Invul2", 124, &TZelvar::Button6, "Button6", &TZelvar::Button6Click, &TZelvar::Button8, "Button8",
+     &TZelvar::Button8Click, &TZelvar::Vast2, "Vast2", &TZelvar::Vast2Click},
+    {"Invul3", 151, &TZelvar::Button11, "Button11", &TZelvar::Button11Click, &TZelvar::Button9, "Button9",
+     &TZelvar::Button9Click, &TZelvar::vast3, "vast3", &TZelvar::vast3Click},
+    {"Invul4", 177, &TZelvar::Button12, "Button12", &TZelvar::Button12Click, &TZelvar::Button10, "Button10",
+     &TZelvar::Button10Click, &TZelvar::vast4, "vast4", &TZelvar::vast4Click},
+};
+
+// Buttons with a caption: the quick fills and the commands, all in Verdana 10.
+struct Knop {
+    TButton* TZelvar::*knop;
+    const char* naam;
+    int x, y, breedte, hoogte;
+    const char* tekst;
+    void (TZelvar::*click)();
+};
+const Knop Knoppen[] = {
+    {&TZelvar::AbcdKnop, "AbcdKnop", 224, 395, 56, 26, "ABCD", &TZelvar::AbcdKnopClick},
+    {&TZelvar::EfghKnop, "EfghKnop", 280, 395, 56, 26, "EFGH", &TZelvar::EfghKnopClick},
+    {&TZelvar::IjklKnop, "IjklKnop", 336, 395, 56, 26, "IJKL", &TZelvar::IjklKnopClick},
+    {&TZelvar::RandomKnop, "RandomKnop", 392, 395, 57, 26, "XXXX", &TZelvar::RandomKnopClick},
+    {&TZelvar::Button2, "Button2", 224, 424, 225, 36, "Geef een beoordeling", &TZelvar::Button2Click},
+    {&TZelvar::Button3, "Button3", 24, 488, 65, 46, "Nieuw", &TZelvar::Button3Click},
+    {&TZelvar::Button13, "Button13", 223, 496, 97, 28, "Elimineer", &TZelvar::Button13Click},
+    {&TZelvar::Button4, "Button4", 320, 496, 48, 28, "Info", &TZelvar::Button4Click},
+    {&TZelvar::Button1, "Button1", 368, 496, 81, 28, "Sluiten", &TZelvar::Button1Click},
+};
+
+}  // namespace
+
+TZelvar::TZelvar()
+    : TForm({.Name = "Zelvar", .Caption = "Quorvant", .ClientWidth = 461, .ClientHeight = 556,
+             .Position = TPosition::poScreenCenter, .Font = fonts::MsSansSerif8, .Icon = LogoPicture()}),
+      reeksTrekking_(std::make_unique<quorvant::KlokTrekking>()) {
+    MaakBord();
+    MaakInvoerRij();
+    MaakKnoppen();
+    MaakLogo();
+    ZetTabVolgorde();
+    SetActiveControl(Button2);
+    OnCreate = [this] { FormCreate(); };
+}
+
+void TZelvar::MaakBord() {
+    for (int r = 1; r <= AantalRijen; ++r) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        for (int k = 1; k <= 4; ++k) {
+            const bool smal = k == 1 && (r == 3 || r == 4);
+            cellen_[i][static_cast<std::size_t>(k - 1)] = Add<TEdit>(
+                {.Name = "p" + std::to_string(r) + std::to_string(k), .Left = CelX[k - 1] - (smal ? 1 : 0),
+                 .Top = CelY(r), .Width = smal ? 25 : 24, .Height = 28, .Text = " ",
+                 .Font = fonts::MsSansSerif12Bold, .ReadOnly = true});
+        }
+        const RijNummer& nummer = RijNummers[i];
+        rijLabels_[i] = Add<TLabel>({.Name = nummer.naam, .Left = nummer.x, .Top = nummer.y, .Text = nummer.tekst,
+                                     .Font = fonts::InKleur(fonts::TimesNewRoman8Bold, clGray), .AutoSize = true});
+        const int scoreY = 11 + 32 * (r - 1);
+        witLabels_[i] = Add<TLabel>({.Name = "b" + std::to_string(r) + "w", .Left = 218, .Top = scoreY,
+                                     .Width = 4, .Height = 19,
+                                     .Font = fonts::InKleur(fonts::TimesNewRoman12Bold, clWhite), .AutoSize = true});
+        zwartLabels_[i] = Add<TLabel>({.Name = "b" + std::to_string(r) + "z", .Left = r == 12 ? 233 : 234,
+                                       .Top = scoreY, .Width = 4, .Height = 19,
+                                       .Font = fonts::InKleur(fonts::TimesNewRoman12Bold, clBlack), .AutoSize = true});
+        aantallen_[i] = Add<TEdit>({.Name = "Aantal_" + std::to_string(r), .Left = 24, .Top = AantalY[i], .Width = 41,
+                                    .Height = 21, .Text = r == 1 ? "20736" : "", .ReadOnly = true});
+    }
+    Panel1 = Add<TPanel>({.Name = "Panel1", .Left = 89, .Top = 488, .Width = 121, .Height = 46});
+    for (std::size_t k = 0; k < 4; ++k) {
+        code_[k] = AddIn<TEdit>(Panel1, {.Name = CodeNamen[k], .Left = CodeX[k], .Top = 7, .Width = 24, .Height = 32,
+                                         .Text = " ", .Font = fonts::InKleur(fonts::MsSansSerif14Bold, clGreen),
+                                         .Color = clSilver, .ReadOnly = true});
+    }
+}
+
+void TZelvar::MaakInvoerRij() {
+    for (std::size_t k = 0; k < 4; ++k) {
+        const InvoerKolom& kolom = InvoerKolommen[k];
+        invul_[k] = Add<TEdit>({.Name = kolom.invul, .Left = kolom.x, .Top = 413, .Width = 24, .Height = 28,
+                                .Text = Tekst(static_cast<Letter>('A' + k)), .Font = fonts::MsSansSerif14Bold,
+                                .ReadOnly = true});
+        TButton* omhoog = this->*kolom.omhoog =
+            Add<TButton>({.Name = kolom.omhoogNaam, .Left = kolom.x, .Top = 395, .Width = 25, .Height = 17});
+        omhoog->OnClick = [this, click = kolom.omhoogClick] { (this->*click)(); };
+        TButton* omlaag = this->*kolom.omlaag =
+            Add<TButton>({.Name = kolom.omlaagNaam, .Left = kolom.x + 1, .Top = 443, .Width = 25, .Height = 17});
+        omlaag->OnClick = [this, click = kolom.omlaagClick] { (this->*click)(); };
+        TButton* vast = this->*kolom.vast = Add<TButton>({.Name = kolom.vastNaam, .Left = kolom.x + 1, .Top = 467,
+                                                           .Width = 25, .Height = 14, .Text = "o",
+                                                           .Font = fonts::SmallFonts6});
+        vast->OnClick = [this, click = kolom.vastClick] { (this->*click)(); };
+    }
+}
+
+void TZelvar::MaakKnoppen() {
+    for (const Knop& rij : Knoppen) {
+        TButton* knop = this->*rij.knop = Add<TButton>({.Name = rij.naam, .Left = rij.x, .Top = rij.y,
+                                                         .Width = rij.breedte, .Height = rij.hoogte,
+                                                         .Text = rij.tekst, .Font = fonts::Verdana10});
+        knop->OnClick = [this, click = rij.click] { (this->*click)(); };
+    }
+}
+
+void TZelvar::MaakLogo() {
+    Bevel3 = Add<TBevel>({.Name = "Bevel3", .Left = 414, .Top = 9, .Width = 35, .Height = 35}, TBevelShape::bsBox);
+    Image1 = Add<TImage>({.Name = "Image1", .Left = 415, .Top = 10, .Width = 32, .Height = 32}, LogoPicture());
+    Image1->OnMouseDown = [this](TMouseButton b, int x, int y) { Image1MouseDown(b, x, y); };
+    Image1->OnMouseUp = [this](TMouseButton b, int x, int y) { Image1MouseUp(b, x, y); };
+    // Beyond the client area's right edge: never seen, only the stores of the two pictures.
+    Plaatje1 = Add<TImage>({.Name = "Plaatje1", .Left = 465, .Top = 336, .Width = 32, .Height = 32}, LogoPicture());
+    Plaatje2 =
+        Add<TImage>({.Name = "Plaatje2", .Left = 465, .Top = 384, .Width = 32, .Height = 32}, PressedLogoPicture());
+}
+
+void TZelvar::ZetTabVolgorde() {
+    std::vector<TControl*> volgorde{p(1, 1), Button2, p(1, 2), p(1, 3), p(1, 4)};
+    for (int r = 2; r <= AantalRijen; ++r) {
+        for (int k = 1; k <= 4; ++k) {
+            volgorde.push_back(p(r, k));
+        }
+    }
+    volgorde.insert(volgorde.end(), {Button1, Button3});
+    volgorde.insert(volgorde.end(), code_.begin(), code_.end());
+    volgorde.insert(volgorde.end(), invul_.begin(), invul_.end());
+    volgorde.insert(volgorde.end(),
+                    {Button5, Button6, Button7, Button8, Button9, Button10, Button11, Button12, Button4});
+    volgorde.insert(volgorde.end(), aantallen_.begin(), aantallen_.end());
+    volgorde.insert(volgorde.end(), {AbcdKnop, IjklKnop, EfghKnop, Vast1, Vast2, vast3, vast4, RandomKnop, Button13});
+    SetTabOrder(volgorde);
+}
+
+void TZelvar::GebruikReeksTrekking(std::unique_ptr<quorvant::Trekking> trekking) {
+    reeksTrekking_ = std::move(trekking);
+}
+
+TEdit* TZelvar::p(int rij, int positie) const {
+    return cellen_[static_cast<std::size_t>(rij - 1)][static_cast<std::size_t>(positie - 1)];
+}
+TLabel* TZelvar::bw(int rij) const { return witLabels_[static_cast<std::size_t>(rij - 1)]; }
+TLabel* TZelvar::bz(int rij) const { return zwartLabels_[static_cast<std::size_t>(rij - 1)]; }
+TEdit* TZelvar::Aantal(int rij) const { return aantallen_[static_cast<std::size_t>(rij - 1)]; }
+TLabel* TZelvar::RijLabel(int rij) const { return rijLabels_[static_cast<std::size_t>(rij - 1)]; }
+TEdit* TZelvar::Code(int positie) const { return code_[static_cast<std::size_t>(positie - 1)]; }
+TEdit* TZelvar::Invul(int positie) const { return invul_[static_cast<std::size_t>(positie - 1)]; }
+
+// --- The game on the board ---
+
+void TZelvar::FormCreate() { Opnieuw(); }
+
+void TZelvar::Opnieuw() {
+    spel_.Opnieuw();
+    for (int k = 1; k <= 4; ++k) {
+        Code(k)->SetColor(clSilver);
+        Code(k)->SetText(" ");
+    }
+    for (int k = 1; k <= 4; ++k) {
+        Invul(k)->SetFontColor(clBlack);
+    }
+    for (int k = 1; k <= 4; ++k) {
+        ToonInvoer(k);
+    }
+    for (int r = 1; r <= AantalRijen; ++r) {
+        for (int k = 1; k <= 4; ++k) {
+            p(r, k)->SetText(" ");
+        }
+    }
+    for (int r = 1; r <= AantalRijen; ++r) {
+        bw(r)->SetCaption(" ");
+        bz(r)->SetCaption(" ");
+    }
+    for (int r = 2; r <= AantalRijen; ++r) {
+        Aantal(r)->SetText(" ");
+    }
+}
+
+void TZelvar::ToonCode() {
+    for (int k = 1; k <= 4; ++k) {
+        Code(k)->SetColor(clWhite);
+        Code(k)->SetText(Tekst(spel_.GeheimeCode[static_cast<std::size_t>(k - 1)]));
+    }
+}
+
+void TZelvar::Button2Click() {
+    const auto uitslag = spel_.BeoordeelRij();
+    if (!uitslag) {
+        return;  // all twelve rows are filled: nothing until "Nieuw"
+    }
+    const int r = uitslag->Rij;
+    const LetterCode& rij = spel_.RijLettersVan(r);
+    for (int k = 1; k <= 4; ++k) {
+        p(r, k)->SetText(Tekst(rij[static_cast<std::size_t>(k - 1)]));
+    }
+    bw(r)->SetCaption(std::to_string(spel_.RijWitVan(r)));
+    bz(r)->SetCaption(std::to_string(spel_.RijZwartVan(r)));
+    if (r < AantalRijen) {
+        Aantal(r + 1)->SetText(std::to_string(uitslag->Aantal));
+    }
+    if (uitslag->Uitdaging) {
+        UitdagingDlg->ShowModal();
+    }
+    if (uitslag->Gevonden) {
+        ToonCode();
+        GoedDlg->ShowModal();
+    }
+    if (uitslag->Einde) {
+        ToonCode();
+    }
+}
+
+void TZelvar::Button3Click() { Opnieuw(); }
+
+void TZelvar::Button1Click() { Close(); }
+
+void TZelvar::Button4Click() { DlgBox1->ShowModal(); }
+
+void TZelvar::Button13Click() { StreepDlg->Show(); }
+
+// --- The input row ---
+
+Letter TZelvar::LetterPlus(Letter letter) { return static_cast<Letter>(letter + 1); }
+
+Letter TZelvar::LetterMin(Letter letter) { return static_cast<Letter>(letter - 1); }
+
+void TZelvar::ToonInvoer(int positie) {
+    Invul(positie)->SetText(Tekst(spel_.Invoer[static_cast<std::size_t>(positie - 1)]));
+}
+
+void TZelvar::LetterOmhoog(int positie) {
+    if (Invul(positie)->FontColor() == clRed) {
+        return;  // Vastgezet
+    }
+    Letter& letter = spel_.Invoer[static_cast<std::size_t>(positie - 1)];
+    letter = LetterPlus(letter);
+    if (letter > quorvant::LaatsteLetter) {
+        letter = quorvant::EersteLetter;
+    }
+    ToonInvoer(positie);
+}
+
+void TZelvar::LetterOmlaag(int positie) {
+    if (Invul(positie)->FontColor() == clRed) {
+        return;  // Vastgezet
+    }
+    Letter& letter = spel_.Invoer[static_cast<std::size_t>(positie - 1)];
+    letter = LetterMin(letter);
+    if (letter < quorvant::EersteLetter) {
+        letter = quorvant::LaatsteLetter;
+    }
+    ToonInvoer(positie);
+}
+
+// Los (black) -> Gemarkeerd (maroon) -> Vastgezet (red) -> Los; any other colour stays.
+void TZelvar::VolgendeMarkering(int positie) {
+    TEdit* cel = Invul(positie);
+    const TColor kleur = cel->FontColor();
+    if (kleur == clBlack) {
+        cel->SetFontColor(clMaroon);
+    } else if (kleur == clMaroon) {
+        cel->SetFontColor(clRed);
+    } else if (kleur == clRed) {
+        cel->SetFontColor(clBlack);
+    }
+}
+
+// Quick fills and the random series leave every Markering as it is.
+void TZelvar::VulInvoer(const LetterCode& letters) {
+    spel_.Invoer = letters;
+    for (int k = 1; k <= 4; ++k) {
+        ToonInvoer(k);
+    }
+}
+
+void TZelvar::Button5Click() { LetterOmhoog(1); }
+void TZelvar::Button6Click() { LetterOmhoog(2); }
+void TZelvar::Button11Click() { LetterOmhoog(3); }
+void TZelvar::Button12Click() { LetterOmhoog(4); }
+void TZelvar::Button7Click() { LetterOmlaag(1); }
+void TZelvar::Button8Click() { LetterOmlaag(2); }
+void TZelvar::Button9Click() { LetterOmlaag(3); }
+void TZelvar::Button10Click() { LetterOmlaag(4); }
+void TZelvar::Vast1Click() { VolgendeMarkering(1); }
+void TZelvar::Vast2Click() { VolgendeMarkering(2); }
+void TZelvar::vast3Click() { VolgendeMarkering(3); }
+void TZelvar::vast4Click() { VolgendeMarkering(4); }
+void TZelvar::AbcdKnopClick() { VulInvoer(quorvant::Code("ABCD")); }
+void TZelvar::EfghKnopClick() { VulInvoer(quorvant::Code("EFGH")); }
+void TZelvar::IjklKnopClick() { VulInvoer(quorvant::Code("IJKL")); }
+void TZelvar::RandomKnopClick() { VulInvoer(quorvant::TrekCode(*reeksTrekking_)); }
+
+// --- The logo press: only the picture changes ---
+
+void TZelvar::Image1MouseDown(TMouseButton, int, int) { Image1->SetPicture(Plaatje2->Picture()); }
+
+void TZelvar::Image1MouseUp(TMouseButton, int, int) { Image1->SetPicture(Plaatje1->Picture()); }

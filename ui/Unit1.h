@@ -1,0 +1,125 @@
+// The main window: the board, the input row, the commands and the logo.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "Bevel.h"
+#include "Button.h"
+#include "Edit.h"
+#include "Form.h"
+#include "Image.h"
+#include "Label.h"
+#include "Panel.h"
+#include "Spel.h"
+
+class TZelvar : public forms::TForm {
+public:
+    TZelvar();
+
+    // The one game record; the window shows it and the input row writes its Invoer.
+    quorvant::Spel& Spel() { return spel_; }
+    // Where "XXXX" draws its series (the clock, unless a test substitutes one).
+    void GebruikReeksTrekking(std::unique_ptr<quorvant::Trekking> trekking);
+
+    // Board cells p11 to p124: row 1 to 12, position 1 to 4.
+    forms::TEdit* p(int rij, int positie) const;
+    // Score labels b1w to b12w (white) and b1z to b12z (black) of row 1 to 12.
+    forms::TLabel* bw(int rij) const;
+    forms::TLabel* bz(int rij) const;
+    // Count cells Aantal_1 to Aantal_12.
+    forms::TEdit* Aantal(int rij) const;
+    // Row numbers "1" to "12" beside their rows (named Label1, Label3, ... out of row order).
+    forms::TLabel* RijLabel(int rij) const;
+    // Code1 to Code4 in Panel1, and Invul1 to Invul4, by position 1 to 4.
+    forms::TEdit* Code(int positie) const;
+    forms::TEdit* Invul(int positie) const;
+
+    forms::TPanel* Panel1;
+    forms::TButton* Button1;  // "Sluiten"
+    forms::TButton* Button2;  // "Geef een beoordeling"
+    forms::TButton* Button3;  // "Nieuw"
+    forms::TButton* Button4;  // "Info"
+    forms::TButton* Button13; // "Elimineer"
+    forms::TButton* Button5;  // letter up, positions 1 to 4
+    forms::TButton* Button6;
+    forms::TButton* Button11;
+    forms::TButton* Button12;
+    forms::TButton* Button7;  // letter down, positions 1 to 4
+    forms::TButton* Button8;
+    forms::TButton* Button9;
+    forms::TButton* Button10;
+    forms::TButton* Vast1;    // Markering, positions 1 to 4
+    forms::TButton* Vast2;
+    forms::TButton* vast3;
+    forms::TButton* vast4;
+    forms::TButton* AbcdKnop;
+    forms::TButton* EfghKnop;
+    forms::TButton* IjklKnop;
+    forms::TButton* RandomKnop;
+    forms::TBevel* Bevel3;
+    forms::TImage* Image1;
+    forms::TImage* Plaatje1;  // store of the normal logo, outside the client area
+    forms::TImage* Plaatje2;  // store of the pressed logo
+
+    // Handlers, bound to their controls' events.
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button13Click();
+    void Button5Click();
+    void Button6Click();
+    void Button11Click();
+    void Button12Click();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
+    void Vast1Click();
+    void Vast2Click();
+    void vast3Click();
+    void vast4Click();
+    void AbcdKnopClick();
+    void EfghKnopClick();
+    void IjklKnopClick();
+    void RandomKnopClick();
+    void Image1MouseDown(forms::TMouseButton button, int x, int y);
+    void Image1MouseUp(forms::TMouseButton button, int x, int y);
+
+    // A new game on the board, and the reveal of the hidden code.
+    void Opnieuw();
+    void ToonCode();
+
+    // The next and previous character, without wrapping.
+    static quorvant::Letter LetterPlus(quorvant::Letter letter);
+    static quorvant::Letter LetterMin(quorvant::Letter letter);
+
+private:
+    void MaakBord();
+    void MaakInvoerRij();
+    void MaakKnoppen();
+    void MaakLogo();
+    void ZetTabVolgorde();
+
+    // The shared steps of the families of input-row handlers, for one position 1 to 4.
+    void LetterOmhoog(int positie);
+    void LetterOmlaag(int positie);
+    void VolgendeMarkering(int positie);
+    void VulInvoer(const quorvant::LetterCode& letters);
+    void ToonInvoer(int positie);
+
+    quorvant::Spel spel_;
+    std::unique_ptr<quorvant::Trekking> reeksTrekking_;
+
+    std::array<std::array<forms::TEdit*, 4>, quorvant::AantalRijen> cellen_{};
+    std::array<forms::TLabel*, quorvant::AantalRijen> witLabels_{};
+    std::array<forms::TLabel*, quorvant::AantalRijen> zwartLabels_{};
+    std::array<forms::TEdit*, quorvant::AantalRijen> aantallen_{};
+    std::array<forms::TLabel*, quorvant::AantalRijen> rijLabels_{};
+    std::array<forms::TEdit*, 4> code_{};
+    std::array<forms::TEdit*, 4> invul_{};
+};
+
+extern TZelvar* Zelvar;

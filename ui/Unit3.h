@@ -1,0 +1,18 @@
+// The challenge message: one code is left, but the guess was not it.
+#pragma once
+
+#include "Button.h"
+#include "Form.h"
+#include "Label.h"
+
+class TUitdagingDlg : public forms::TForm {
+public:
+    TUitdagingDlg();
+
+    forms::TLabel* Label1;
+    forms::TLabel* Label2;
+    forms::TLabel* Label3;
+    forms::TButton* OKBtn;
+};
+
+extern TUitdagingDlg* UitdagingDlg;

@@ -1,0 +1,16 @@
+// The "Goed!" message: the guess was the hidden code.
+#pragma once
+
+#include "Button.h"
+#include "Form.h"
+#include "Label.h"
+
+class TGoedDlg : public forms::TForm {
+public:
+    TGoedDlg();
+
+    forms::TLabel* Label1;
+    forms::TButton* OKBtn;
+};
+
+extern TGoedDlg* GoedDlg;
