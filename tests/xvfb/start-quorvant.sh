@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Starts the real quorvant on an X server and checks that its main window maps with the
+# caption "Quorvant" and a 461 x 556 client area. Run through xvfb-run-quorvant.sh.
+set -euo pipefail
+exe=$1
+
+"$exe" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+window=""
+for _ in $(seq 1 100); do
+  window=$(xdotool search --onlyvisible --name '^Quorvant$' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  kill -0 "$pid" 2>/dev/null || { echo "quorvant exited before its window mapped" >&2; exit 1; }
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no visible window named Quorvant" >&2; exit 1; }
+
+info=$(xwininfo -id "$window")
+width=$(awk '/^  Width:/ {print $2}' <<<"$info")
+height=$(awk '/^  Height:/ {print $2}' <<<"$info")
+title=$(xdotool getwindowname "$window")
+echo "window $window: \"$title\" ${width}x${height}"
+[ "$title" = "Quorvant" ] || { echo "caption is \"$title\"" >&2; exit 1; }
+[ "$width" = 461 ] && [ "$height" = 556 ] || { echo "client area is ${width}x${height}, not 461x556" >&2; exit 1; }
+kill -0 "$pid" || { echo "quorvant died" >&2; exit 1; }
+echo "quorvant maps its main window as expected"
