@@ -22,6 +22,14 @@ namespace {
 
 std::string Tekst(Letter letter) { return std::string(1, letter); }
 
+// A control name from its family, row or position, and suffix: Naam("p", 3, "2") is "p32".
+std::string Naam(const char* familie, int nummer, const std::string& achter = "") {
+    std::string naam(familie);
+    naam.append(std::to_string(nummer));
+    naam.append(achter);
+    return naam;
+}
+
 // Board columns: x of positions 1 to 4; p31 and p41 stand one pixel further left, one wider.
 constexpr int CelX[4] = {97, 124, 151, 177};
 constexpr int CelY(int rij) { return 8 + 32 * (rij - 1); }
@@ -113,7 +121,7 @@ void TZelvar::MaakBord() {
         for (int k = 1; k <= 4; ++k) {
             const bool smal = k == 1 && (r == 3 || r == 4);
             cellen_[i][static_cast<std::size_t>(k - 1)] = Add<TEdit>(
-                {.Name = "p" + std::to_string(r) + std::to_string(k), .Left = CelX[k - 1] - (smal ? 1 : 0),
+                {.Name = Naam("p", r, std::to_string(k)), .Left = CelX[k - 1] - (smal ? 1 : 0),
                  .Top = CelY(r), .Width = smal ? 25 : 24, .Height = 28, .Text = " ",
                  .Font = fonts::MsSansSerif12Bold, .ReadOnly = true});
         }
@@ -121,13 +129,13 @@ void TZelvar::MaakBord() {
         rijLabels_[i] = Add<TLabel>({.Name = nummer.naam, .Left = nummer.x, .Top = nummer.y, .Text = nummer.tekst,
                                      .Font = fonts::InKleur(fonts::TimesNewRoman8Bold, clGray), .AutoSize = true});
         const int scoreY = 11 + 32 * (r - 1);
-        witLabels_[i] = Add<TLabel>({.Name = "b" + std::to_string(r) + "w", .Left = 218, .Top = scoreY,
+        witLabels_[i] = Add<TLabel>({.Name = Naam("b", r, "w"), .Left = 218, .Top = scoreY,
                                      .Width = 4, .Height = 19,
                                      .Font = fonts::InKleur(fonts::TimesNewRoman12Bold, clWhite), .AutoSize = true});
-        zwartLabels_[i] = Add<TLabel>({.Name = "b" + std::to_string(r) + "z", .Left = r == 12 ? 233 : 234,
+        zwartLabels_[i] = Add<TLabel>({.Name = Naam("b", r, "z"), .Left = r == 12 ? 233 : 234,
                                        .Top = scoreY, .Width = 4, .Height = 19,
                                        .Font = fonts::InKleur(fonts::TimesNewRoman12Bold, clBlack), .AutoSize = true});
-        aantallen_[i] = Add<TEdit>({.Name = "Aantal_" + std::to_string(r), .Left = 24, .Top = AantalY[i], .Width = 41,
+        aantallen_[i] = Add<TEdit>({.Name = Naam("Aantal_", r), .Left = 24, .Top = AantalY[i], .Width = 41,
                                     .Height = 21, .Text = r == 1 ? "20736" : "", .ReadOnly = true});
     }
     Panel1 = Add<TPanel>({.Name = "Panel1", .Left = 89, .Top = 488, .Width = 121, .Height = 46});

@@ -1,0 +1,59 @@
+// Speed of one whole turn as the player meets it: from the click on "Geef een beoordeling"
+// until every text of the turn is written, in row 12 of the costliest game.
+#include <benchmark/benchmark.h>
+
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+#include "Application.h"
+#include "Project1.h"
+#include "Unit1.h"
+
+namespace {
+
+using quorvant::Code;
+
+// Eleven rows of AAAA, each 0 black 0 white (hidden code without an A), and AAAA again in
+// row 12: the count tests every candidate against up to twelve rows. No message opens.
+void ZetTwaalfdeRijKlaar(quorvant::Spel& spel) {
+    spel.GeheimeCode = Code("BCDE");
+    spel.Invoer = Code("AAAA");
+    for (int r = 1; r <= 11; ++r) {
+        spel.RijLetters[static_cast<std::size_t>(r - 1)] = Code("AAAA");
+        spel.RijZwart[static_cast<std::size_t>(r - 1)] = 0;
+        spel.RijWit[static_cast<std::size_t>(r - 1)] = 0;
+    }
+    spel.RijNr = 12;
+}
+
+void BeurtInRijTwaalf(benchmark::State& state) {
+    QWidget* knop = Zelvar->Button2->Widget();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ZetTwaalfdeRijKlaar(Zelvar->Spel());
+        state.ResumeTiming();
+        QTest::mouseClick(knop, Qt::LeftButton);
+    }
+    if (Zelvar->bz(12)->Caption() != "0" || Zelvar->Code(1)->Text() != "B") {
+        state.SkipWithError("the turn did not write row 12 and reveal the code");
+    }
+}
+BENCHMARK(BeurtInRijTwaalf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // No display needed: the windows are drawn offscreen, as in the tests.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    benchmark::Initialize(&argc, argv);
+    Opstarten();
+    Zelvar->Show();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::Application.DestroyForms();
+    return 0;
+}
