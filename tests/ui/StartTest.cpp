@@ -179,6 +179,27 @@ TEST_F(StartTest, escapeClosesNothing) {
     EXPECT_FALSE(Application.Terminated());
 }
 
+// Guards Enter and Space in the main window: they press the focused button, and nothing
+// while an edit box has the focus (the window has no default button).
+TEST_F(StartTest, enterAndSpacePressOnlyTheFocusedButton) {
+    NieuwSpelMet({"LLLL"});
+    Zelvar->Button2->Widget()->setFocus(Qt::TabFocusReason);
+    Toets(*Zelvar, Qt::Key_Return);
+    EXPECT_EQ(Zelvar->Spel().RijNr, 2);
+    Toets(*Zelvar, Qt::Key_Space);
+    EXPECT_EQ(Zelvar->Spel().RijNr, 3);
+    for (const char* naam : {"p73", "Invul2", "Aantal_1", "Code4"}) {
+        Zelvar->FindComponent(naam)->Widget()->setFocus(Qt::TabFocusReason);
+        Toets(*Zelvar, Qt::Key_Return);
+        Toets(*Zelvar, Qt::Key_Enter);
+        EXPECT_EQ(Zelvar->Spel().RijNr, 3) << naam;
+    }
+    Zelvar->Button5->Widget()->setFocus(Qt::TabFocusReason);
+    Toets(*Zelvar, Qt::Key_Return);
+    EXPECT_EQ(Zelvar->Invul(1)->Text(), "B");
+    EXPECT_TRUE(geopend.empty());
+}
+
 // Guards the logo press: only the picture changes, and only a left press keeps the mouse.
 TEST_F(StartTest, logoPressShowsThePressedPictureUntilItsRelease) {
     const auto voor = quorvant::test::NeemOp(Zelvar->Spel());
