@@ -13,6 +13,7 @@ using forms::Application;
 void Opstarten() {
     Application.Initialize();
     Application.SetTitle("Quorvant");
+    Application.SetDesktopFileName(QUORVANT_APP_ID);
     // The first window created is the main window, so TZelvar must stay first.
     Application.CreateForm(Zelvar);
     Application.CreateForm(DlgBox1);

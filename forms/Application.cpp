@@ -37,6 +37,10 @@ void TApplication::SetTitle(const std::string& title) {
     QApplication::setApplicationName(QString::fromStdString(title));
 }
 
+void TApplication::SetDesktopFileName(const std::string& name) {
+    QGuiApplication::setDesktopFileName(QString::fromStdString(name));
+}
+
 int TApplication::Run() {
     if (mainForm_ == nullptr) {
         return 0;

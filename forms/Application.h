@@ -18,6 +18,9 @@ public:
     void SetTitle(const std::string& title);
     const std::string& Title() const { return title_; }
 
+    // The desktop entry's name without ".desktop": desktops and Wayland find the icon by it.
+    void SetDesktopFileName(const std::string& name);
+
     // Creates a window of class F into `variable`, then runs its OnCreate. The first window
     // created is the main window.
     template <class F>

@@ -1,0 +1,59 @@
+// Build tool: writes the logo as a PNG for the desktop's icon theme, each picture pixel a
+// square of whole pixels, so a larger icon stays as crisp as the 32 x 32 drawing.
+// Usage: logo2png <factor> <file.png>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "Plaatjes.h"
+#include "Xpm.h"
+
+namespace {
+
+// The palette numbers blown up by `factor` in both directions, in the standard palette.
+QImage Vergroot(const quorvant::plaatjes::PaletBeeld& beeld, int factor) {
+    QImage groot(beeld.Breedte * factor, beeld.Hoogte * factor, QImage::Format_Indexed8);
+    QList<QRgb> palet;
+    for (const std::uint32_t rgb : quorvant::plaatjes::StandaardPalet) {
+        palet.push_back(qRgb(static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
+                             static_cast<int>(rgb & 0xFF)));
+    }
+    groot.setColorTable(palet);
+    for (int y = 0; y < groot.height(); ++y) {
+        uchar* rij = groot.scanLine(y);
+        for (int x = 0; x < groot.width(); ++x) {
+            rij[x] = beeld.Kleur(x / factor, y / factor);
+        }
+    }
+    return groot;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: logo2png <factor> <file.png>\n";
+        return 2;
+    }
+    const int factor = std::atoi(argv[1]);
+    if (factor < 1 || factor > 16) {
+        std::cerr << "logo2png: factor must be a whole number from 1 to 16, not '" << argv[1] << "'\n";
+        return 2;
+    }
+    try {
+        const auto beeld = quorvant::plaatjes::LeesXpm(quorvant::plaatjes::Logo());
+        if (!Vergroot(beeld, factor).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+            std::cerr << "logo2png: cannot write " << argv[2] << "\n";
+            return 1;
+        }
+    } catch (const std::exception& fout) {
+        std::cerr << "logo2png: logo: " << fout.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

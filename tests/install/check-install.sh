@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Checks what the Linux desktop gets of Quorvant: the cmake --install tree, or the .deb made
+# by CPack, installed into a scratch root and started once under Xvfb.
+# Usage: check-install.sh tree|package BUILD_DIR WORK_DIR APP_ID VERSION
+set -euo pipefail
+mode=$1 build=$2 work=$3 id=$4 version=$5
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+need() { command -v "$1" >/dev/null || fail "$1 is missing (Debian package $2; scripts/setup.sh installs it)"; }
+
+# Everything that belongs in the tree under /usr, and nothing more.
+expected_files() {
+  printf '%s\n' \
+    usr/bin/quorvant \
+    "usr/share/applications/$id.desktop" \
+    "usr/share/metainfo/$id.metainfo.xml" \
+    "usr/share/icons/hicolor/32x32/apps/$id.png" \
+    "usr/share/icons/hicolor/64x64/apps/$id.png" \
+    "usr/share/icons/hicolor/128x128/apps/$id.png" \
+    "usr/share/icons/hicolor/256x256/apps/$id.png" | sort
+}
+
+# Width and height of a PNG from its IHDR chunk, as "W H".
+png_size() {
+  od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'
+}
+
+# The value of KEY in the desktop entry (the untranslated one).
+desktop_value() { sed -n "s/^$1=//p" "$root/usr/share/applications/$id.desktop"; }
+
+check_tree() {
+  local root=$1
+  diff <(expected_files) <(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort) ||
+    fail "the installed files are not the expected ones (< expected, > installed)"
+  [ -x "$root/usr/bin/quorvant" ] || fail "usr/bin/quorvant is not executable"
+
+  local desktop=$root/usr/share/applications/$id.desktop
+  local out
+  out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+  [ -z "$out" ] || fail "desktop-file-validate has remarks: $out"
+  [ "$(desktop_value Name)" = Quorvant ] || fail "Name is '$(desktop_value Name)'"
+  [ "$(desktop_value Exec)" = quorvant ] || fail "Exec is '$(desktop_value Exec)', not the installed quorvant"
+  [ "$(desktop_value Icon)" = "$id" ] || fail "Icon is '$(desktop_value Icon)', not $id"
+  [ "$(desktop_value Categories)" = "Game;LogicGame;" ] || fail "Categories are '$(desktop_value Categories)'"
+  [ -n "$(desktop_value Comment)" ] || fail "no Comment"
+
+  for size in 32 64 128 256; do
+    [ "$(png_size "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")" = "$size $size" ] ||
+      fail "the ${size}x${size} icon is $(png_size "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")"
+  done
+
+  local metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+  grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo id is not $id"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $id.desktop"
+  grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+  # Pedantic remarks are reported, and all must be known: the one accepted is the capital Q of
+  # the id's last part, the usual spelling of reverse-DNS application ids.
+  out=$(appstreamcli validate-tree --no-net --pedantic "$root/usr" 2>&1) || fail "appstreamcli validate-tree: $out"
+  out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+  local remarks
+  remarks=$(grep -E '^ *[EWIP]: ' <<<"$out" | grep -v "P: $id:[0-9]*: cid-contains-uppercase-letter" || true)
+  [ -z "$remarks" ] || fail "appstreamcli validate has remarks:"$'\n'"$remarks"
+  echo "install tree under $root: files, desktop entry, icons and metainfo are valid"
+}
+
+need desktop-file-validate desktop-file-utils
+need appstreamcli appstream
+rm -rf "$work"
+mkdir -p "$work"
+
+case $mode in
+  tree)
+    DESTDIR="$work/root" cmake --install "$build" --prefix /usr >"$work/install.log"
+    check_tree "$work/root"
+    ;;
+  package)
+    need dpkg-deb dpkg
+    need dpkg-shlibdeps dpkg-dev
+    (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/cpack") >"$work/cpack.log" 2>&1 ||
+      { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
+    debs=("$work"/cpack/*.deb)
+    [ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb: ${debs[*]}"
+    deb=${debs[0]}
+    echo "built $(basename "$deb")"
+
+    info=$(dpkg-deb --info "$deb")
+    field() { sed -n "s/^ $1: //p" <<<"$info"; }
+    [ "$(field Package)" = quorvant ] || fail "Package is '$(field Package)'"
+    [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
+    [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
+    [ "$(field Maintainer)" = "Quorvant developers <dev@quorvant.invalid>" ] || fail "Maintainer is '$(field Maintainer)'"
+    depends=$(field Depends)
+    depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
+    for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+      grep -Fqx "$lib" <<<"$depends_names" || fail "Depends lacks $lib: $depends"
+    done
+    echo "Depends: $depends"
+
+    contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./||')
+    while read -r file; do
+      grep -qx "$file" <<<"$contents" || fail "the package lacks $file"
+    done < <(expected_files)
+
+    dpkg -x "$deb" "$work/root"
+    check_tree "$work/root"
+    if readelf -d "$work/root/usr/bin/quorvant" | grep -Eq 'RPATH|RUNPATH'; then
+      fail "the packaged binary carries a library search path: $(readelf -d "$work/root/usr/bin/quorvant" | grep -E 'RPATH|RUNPATH')"
+    fi
+    # The installed game, with the system's Qt, maps its main window.
+    "$source_dir/scripts/xvfb-run-quorvant.sh" "$source_dir/tests/xvfb/start-quorvant.sh" "$work/root/usr/bin/quorvant"
+    ;;
+  *)
+    fail "mode is tree or package, not '$mode'"
+    ;;
+esac
