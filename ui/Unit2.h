@@ -1,11 +1,30 @@
 // The information window: the help text and the pressable logo.
 #pragma once
 
+#include "Bevel.h"
+#include "Button.h"
 #include "Form.h"
+#include "Image.h"
+#include "Label.h"
+#include "Memo.h"
 
 class TDlgBox1 : public forms::TForm {
 public:
     TDlgBox1();
+
+    forms::TBevel* Bevel1;
+    forms::TLabel* Label1;  // "Quorvant"
+    forms::TImage* Image1;
+    forms::TImage* Plaatje1;  // store of the normal logo, outside the client area
+    forms::TImage* Plaatje2;  // store of the pressed logo
+    forms::TBevel* Bevel2;
+    forms::TBevel* Bevel3;
+    forms::TButton* OKBtn;  // "Sluiten"
+    forms::TMemo* Memo1;    // the help text; the player may type in it
+
+    // The logo press: only the picture changes.
+    void Image1MouseDown(forms::TMouseButton button, int x, int y);
+    void Image1MouseUp(forms::TMouseButton button, int x, int y);
 };
 
 extern TDlgBox1* DlgBox1;

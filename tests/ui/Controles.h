@@ -1,0 +1,61 @@
+// Checks that several window tests share: controls at their places, and the logo press rules.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QRect>
+#include <QTest>
+#include <QWidget>
+
+#include <initializer_list>
+
+#include "Form.h"
+#include "Image.h"
+#include "Logos.h"
+
+namespace venstertest {
+
+struct Plek {
+    const char* naam;
+    int x, y, breedte, hoogte;
+};
+
+// Each named control of `form` stands at its place with its size.
+inline void VerwachtPlekken(const forms::TForm& form, std::initializer_list<Plek> plekken) {
+    for (const Plek& plek : plekken) {
+        const forms::TControl* c = form.FindComponent(plek.naam);
+        ASSERT_NE(c, nullptr) << plek.naam;
+        EXPECT_EQ(QRect(c->Left(), c->Top(), c->Width(), c->Height()),
+                  QRect(plek.x, plek.y, plek.breedte, plek.hoogte))
+            << plek.naam;
+    }
+}
+
+// Any press on the logo shows the pressed picture; a left press keeps the mouse, so its
+// release anywhere restores the logo, while a right or middle release counts only over it.
+inline void VerwachtLogoDruk(const forms::TImage& logo) {
+    struct Geval {
+        Qt::MouseButton knop;
+        bool buiten;
+        bool ingedruktNaLoslaten;
+    };
+    const Geval gevallen[] = {
+        {Qt::LeftButton, false, false},  {Qt::LeftButton, true, false},   {Qt::RightButton, false, false},
+        {Qt::RightButton, true, true},   {Qt::MiddleButton, false, false}, {Qt::MiddleButton, true, true},
+    };
+    QWidget* w = logo.Widget();
+    const QPoint binnen = w->rect().center();
+    const QPoint buiten(-30, 60);
+    for (const Geval& g : gevallen) {
+        QTest::mousePress(w, g.knop, Qt::NoModifier, binnen);
+        EXPECT_TRUE(logo.Picture() == PressedLogoPicture()) << logo.Name();
+        QTest::mouseRelease(w, g.knop, Qt::NoModifier, g.buiten ? buiten : binnen);
+        EXPECT_EQ(logo.Picture() == PressedLogoPicture(), g.ingedruktNaLoslaten)
+            << logo.Name() << " button " << g.knop << (g.buiten ? " released outside" : " released over it");
+        // The next release over the logo always restores it.
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, binnen);
+        EXPECT_TRUE(logo.Picture() == LogoPicture()) << logo.Name();
+    }
+}
+
+}  // namespace venstertest
