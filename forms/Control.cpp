@@ -20,6 +20,9 @@ void TControl::Apply(const ControlProps& props) {
         widget_->setFont(ToQFont(*props.Font));
         SetTextColor(*widget_, props.Font->Color);
     }
+    if (!props.AccessibleName.empty()) {
+        SetAccessibleName(props.AccessibleName);
+    }
 }
 
 int TControl::Left() const { return widget_->x(); }

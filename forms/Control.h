@@ -28,6 +28,7 @@ struct ControlProps {
     bool Transparent = false;       // labels: no background of their own
     bool Default = false;           // buttons: answers Enter while no other button has the focus
     int ModalResult = 0;            // buttons: ends a modal showing with this result
+    std::string AccessibleName{};   // what a screen reader says for it; none: its own text
 };
 
 class TForm;

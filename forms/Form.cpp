@@ -1,6 +1,8 @@
 // Forms on top-level QWidgets: the dialog frame, placement, keyboard rules and modal loops.
 #include "Form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -47,6 +49,19 @@ private:
     TForm& form_;
 };
 
+// A plain top-level widget would be an anonymous client area to a screen reader.
+class FormAccessible final : public QAccessibleWidget {
+public:
+    FormAccessible(FormWindow* window, const TForm& form) : QAccessibleWidget(window), form_(form) {}
+
+    QAccessible::Role role() const override {
+        return Application.MainForm() == &form_ ? QAccessible::Window : QAccessible::Dialog;
+    }
+
+private:
+    const TForm& form_;
+};
+
 TForm::TForm(const FormProps& props)
     : name_(props.Name),
       position_(props.Position),
@@ -65,6 +80,8 @@ TForm::TForm(const FormProps& props)
     if (!props.Icon.Empty()) {
         window_->setWindowIcon(QIcon(props.Icon.Pixmap()));
     }
+    // Registered before anyone asks, so Qt's generic widget interface never stands in for it.
+    QAccessible::registerAccessibleInterface(new FormAccessible(window_, *this));
 }
 
 TForm::~TForm() {

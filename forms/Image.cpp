@@ -2,6 +2,7 @@
 #include "Image.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -50,12 +51,20 @@ private:
     TImage& owner_;
 };
 
+// Without it a screen reader sees a painted widget as an empty client area.
+class PictureAccessible final : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+};
+
 }  // namespace
 
 TImage::TImage(QWidget* parent, const ControlProps& props, const TPicture& picture)
     : TControl(props.Name, new PictureWidget(parent, *this)), picture_(picture) {
     Apply(props);
     Widget()->setFocusPolicy(Qt::NoFocus);
+    // Registered before anyone asks, so Qt's generic widget interface never stands in for it.
+    QAccessible::registerAccessibleInterface(new PictureAccessible(Widget()));
 }
 
 void TImage::SetPicture(const TPicture& picture) {

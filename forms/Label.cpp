@@ -1,6 +1,8 @@
 // Labels on QLabel; a click is a left press and release inside the box.
 #include "Label.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -34,6 +36,22 @@ private:
     bool pressed_ = false;
 };
 
+// A label with an accessible name of its own still reports its text, as the value.
+class LabelAccessible final : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* label = static_cast<const QLabel*>(widget());
+        const bool named = !label->accessibleName().isEmpty();
+        switch (t) {
+            case QAccessible::Name: return named ? label->accessibleName() : label->text();
+            case QAccessible::Value: return named ? label->text() : QString();
+            default: return QAccessibleWidget::text(t);
+        }
+    }
+};
+
 }  // namespace
 
 TLabel::TLabel(QWidget* parent, const ControlProps& props)
@@ -51,12 +69,19 @@ TLabel::TLabel(QWidget* parent, const ControlProps& props)
         SetBackgroundColor(*label_, props.Color.value_or(clBtnFace), QPalette::Window);
     }
     SetCaption(props.Text);
+    // Registered before anyone asks, so Qt's own label interface never stands in for it.
+    QAccessible::registerAccessibleInterface(new LabelAccessible(label_));
 }
 
 std::string TLabel::Caption() const { return label_->text().toStdString(); }
 
 void TLabel::SetCaption(const std::string& caption) {
     label_->setText(QString::fromStdString(caption));
+    if (!label_->accessibleName().isEmpty()) {
+        // Qt announces a new text only as a new name, which a named label does not get.
+        QAccessibleValueChangeEvent event(label_, label_->text());
+        QAccessible::updateAccessibility(&event);
+    }
     if (autoSize_) {
         label_->resize(label_->sizeHint());
     }

@@ -100,6 +100,23 @@ const Knop Knoppen[] = {
     {&TZelvar::Button1, "Button1", 368, 496, 81, 28, "Sluiten", &TZelvar::Button1Click},
 };
 
+// The three Markering states in their cycle, each its cell's text colour and its spoken name.
+struct Markering {
+    TColor kleur;
+    const char* naam;
+};
+constexpr Markering Markeringen[] = {{clBlack, "los"}, {clMaroon, "gemarkeerd"}, {clRed, "vastgezet"}};
+
+// The colour holds the Markering; the description says it to a screen reader as well.
+void ZetMarkering(TEdit& cel, const Markering& markering) {
+    cel.SetFontColor(markering.kleur);
+    cel.SetAccessibleDescription(markering.naam);
+}
+
+// Accessible names: what a cell or count is, where the window shows it by place alone.
+std::string Rij(int rij) { return "rij " + std::to_string(rij); }
+std::string Positie(int positie) { return "positie " + std::to_string(positie); }
+
 }  // namespace
 
 TZelvar::TZelvar()
@@ -123,7 +140,8 @@ void TZelvar::MaakBord() {
             cellen_[i][static_cast<std::size_t>(k - 1)] = Add<TEdit>(
                 {.Name = Naam("p", r, std::to_string(k)), .Left = CelX[k - 1] - (smal ? 1 : 0),
                  .Top = CelY(r), .Width = smal ? 25 : 24, .Height = 28, .Text = " ",
-                 .Font = fonts::MsSansSerif12Bold, .ReadOnly = true});
+                 .Font = fonts::MsSansSerif12Bold, .ReadOnly = true,
+                 .AccessibleName = "Rij " + std::to_string(r) + " " + Positie(k)});
         }
         const RijNummer& nummer = RijNummers[i];
         rijLabels_[i] = Add<TLabel>({.Name = nummer.naam, .Left = nummer.x, .Top = nummer.y, .Text = nummer.tekst,
@@ -131,36 +149,45 @@ void TZelvar::MaakBord() {
         const int scoreY = 11 + 32 * (r - 1);
         witLabels_[i] = Add<TLabel>({.Name = Naam("b", r, "w"), .Left = 218, .Top = scoreY,
                                      .Width = 4, .Height = 19,
-                                     .Font = fonts::InKleur(fonts::TimesNewRoman12Bold, clWhite), .AutoSize = true});
+                                     .Font = fonts::InKleur(fonts::TimesNewRoman12Bold, clWhite), .AutoSize = true,
+                                     .AccessibleName = "Wit " + Rij(r)});
         zwartLabels_[i] = Add<TLabel>({.Name = Naam("b", r, "z"), .Left = r == 12 ? 233 : 234,
                                        .Top = scoreY, .Width = 4, .Height = 19,
-                                       .Font = fonts::InKleur(fonts::TimesNewRoman12Bold, clBlack), .AutoSize = true});
+                                       .Font = fonts::InKleur(fonts::TimesNewRoman12Bold, clBlack), .AutoSize = true,
+                                       .AccessibleName = "Zwart " + Rij(r)});
         aantallen_[i] = Add<TEdit>({.Name = Naam("Aantal_", r), .Left = 24, .Top = AantalY[i], .Width = 41,
-                                    .Height = 21, .Text = r == 1 ? "20736" : "", .ReadOnly = true});
+                                    .Height = 21, .Text = r == 1 ? "20736" : "", .ReadOnly = true,
+                                    .AccessibleName = "Aantal " + Rij(r)});
     }
-    Panel1 = Add<TPanel>({.Name = "Panel1", .Left = 89, .Top = 488, .Width = 121, .Height = 46});
+    Panel1 = Add<TPanel>(
+        {.Name = "Panel1", .Left = 89, .Top = 488, .Width = 121, .Height = 46, .AccessibleName = "Code"});
     for (std::size_t k = 0; k < 4; ++k) {
         code_[k] = AddIn<TEdit>(Panel1, {.Name = CodeNamen[k], .Left = CodeX[k], .Top = 7, .Width = 24, .Height = 32,
                                          .Text = " ", .Font = fonts::InKleur(fonts::MsSansSerif14Bold, clGreen),
-                                         .Color = clSilver, .ReadOnly = true});
+                                         .Color = clSilver, .ReadOnly = true,
+                                         .AccessibleName = "Code " + Positie(static_cast<int>(k) + 1)});
     }
 }
 
 void TZelvar::MaakInvoerRij() {
     for (std::size_t k = 0; k < 4; ++k) {
         const InvoerKolom& kolom = InvoerKolommen[k];
+        const std::string nummer = std::to_string(k + 1);
         invul_[k] = Add<TEdit>({.Name = kolom.invul, .Left = kolom.x, .Top = 413, .Width = 24, .Height = 28,
                                 .Text = Tekst(static_cast<Letter>('A' + k)), .Font = fonts::MsSansSerif14Bold,
-                                .ReadOnly = true});
+                                .ReadOnly = true, .AccessibleName = "Invoer positie " + nummer});
         TButton* omhoog = this->*kolom.omhoog =
-            Add<TButton>({.Name = kolom.omhoogNaam, .Left = kolom.x, .Top = 395, .Width = 25, .Height = 17});
+            Add<TButton>({.Name = kolom.omhoogNaam, .Left = kolom.x, .Top = 395, .Width = 25, .Height = 17,
+                          .AccessibleName = "Letter " + nummer + " omhoog"});
         omhoog->OnClick = [this, click = kolom.omhoogClick] { (this->*click)(); };
         TButton* omlaag = this->*kolom.omlaag =
-            Add<TButton>({.Name = kolom.omlaagNaam, .Left = kolom.x + 1, .Top = 443, .Width = 25, .Height = 17});
+            Add<TButton>({.Name = kolom.omlaagNaam, .Left = kolom.x + 1, .Top = 443, .Width = 25, .Height = 17,
+                          .AccessibleName = "Letter " + nummer + " omlaag"});
         omlaag->OnClick = [this, click = kolom.omlaagClick] { (this->*click)(); };
         TButton* vast = this->*kolom.vast = Add<TButton>({.Name = kolom.vastNaam, .Left = kolom.x + 1, .Top = 467,
                                                            .Width = 25, .Height = 14, .Text = "o",
-                                                           .Font = fonts::SmallFonts6});
+                                                           .Font = fonts::SmallFonts6,
+                                                           .AccessibleName = "Markering positie " + nummer});
         vast->OnClick = [this, click = kolom.vastClick] { (this->*click)(); };
     }
 }
@@ -176,13 +203,17 @@ void TZelvar::MaakKnoppen() {
 
 void TZelvar::MaakLogo() {
     Bevel3 = Add<TBevel>({.Name = "Bevel3", .Left = 414, .Top = 9, .Width = 35, .Height = 35}, TBevelShape::bsBox);
-    Image1 = Add<TImage>({.Name = "Image1", .Left = 415, .Top = 10, .Width = 32, .Height = 32}, LogoPicture());
+    Image1 = Add<TImage>({.Name = "Image1", .Left = 415, .Top = 10, .Width = 32, .Height = 32, .AccessibleName = "Logo"},
+                         LogoPicture());
     Image1->OnMouseDown = [this](TMouseButton b, int x, int y) { Image1MouseDown(b, x, y); };
     Image1->OnMouseUp = [this](TMouseButton b, int x, int y) { Image1MouseUp(b, x, y); };
     // Beyond the client area's right edge: never seen, only the stores of the two pictures.
-    Plaatje1 = Add<TImage>({.Name = "Plaatje1", .Left = 465, .Top = 336, .Width = 32, .Height = 32}, LogoPicture());
-    Plaatje2 =
-        Add<TImage>({.Name = "Plaatje2", .Left = 465, .Top = 384, .Width = 32, .Height = 32}, PressedLogoPicture());
+    Plaatje1 = Add<TImage>(
+        {.Name = "Plaatje1", .Left = 465, .Top = 336, .Width = 32, .Height = 32, .AccessibleName = "Logo"},
+        LogoPicture());
+    Plaatje2 = Add<TImage>(
+        {.Name = "Plaatje2", .Left = 465, .Top = 384, .Width = 32, .Height = 32, .AccessibleName = "Ingedrukt logo"},
+        PressedLogoPicture());
 }
 
 void TZelvar::ZetTabVolgorde() {
@@ -227,7 +258,7 @@ void TZelvar::Opnieuw() {
         Code(k)->SetText(" ");
     }
     for (int k = 1; k <= 4; ++k) {
-        Invul(k)->SetFontColor(clBlack);
+        ZetMarkering(*Invul(k), Markeringen[0]);
     }
     for (int k = 1; k <= 4; ++k) {
         ToonInvoer(k);
@@ -324,14 +355,13 @@ void TZelvar::LetterOmlaag(int positie) {
 
 // Los (black) -> Gemarkeerd (maroon) -> Vastgezet (red) -> Los; any other colour stays.
 void TZelvar::VolgendeMarkering(int positie) {
-    TEdit* cel = Invul(positie);
-    const TColor kleur = cel->FontColor();
-    if (kleur == clBlack) {
-        cel->SetFontColor(clMaroon);
-    } else if (kleur == clMaroon) {
-        cel->SetFontColor(clRed);
-    } else if (kleur == clRed) {
-        cel->SetFontColor(clBlack);
+    const TColor kleur = Invul(positie)->FontColor();
+    constexpr std::size_t aantal = std::size(Markeringen);
+    for (std::size_t i = 0; i < aantal; ++i) {
+        if (Markeringen[i].kleur == kleur) {
+            ZetMarkering(*Invul(positie), Markeringen[(i + 1) % aantal]);
+            return;
+        }
     }
 }
 

@@ -15,19 +15,23 @@ TDlgBox1::TDlgBox1()
     Bevel1 = Add<TBevel>({.Name = "Bevel1", .Left = 8, .Top = 16, .Width = 321, .Height = 105}, TBevelShape::bsFrame);
     Label1 = Add<TLabel>({.Name = "Label1", .Left = 77, .Top = 56, .Height = 18, .Text = "Quorvant",
                           .Font = fonts::Verdana12Bold, .AutoSize = true});
-    Image1 = Add<TImage>({.Name = "Image1", .Left = 405, .Top = 16, .Width = 32, .Height = 32}, LogoPicture());
+    Image1 = Add<TImage>({.Name = "Image1", .Left = 405, .Top = 16, .Width = 32, .Height = 32, .AccessibleName = "Logo"},
+                         LogoPicture());
     Image1->OnMouseDown = [this](TMouseButton b, int x, int y) { Image1MouseDown(b, x, y); };
     Image1->OnMouseUp = [this](TMouseButton b, int x, int y) { Image1MouseUp(b, x, y); };
     // Beyond the client area's right edge: never seen, only the stores of the two pictures.
-    Plaatje1 = Add<TImage>({.Name = "Plaatje1", .Left = 471, .Top = 94, .Width = 32, .Height = 32}, LogoPicture());
-    Plaatje2 =
-        Add<TImage>({.Name = "Plaatje2", .Left = 471, .Top = 142, .Width = 32, .Height = 32}, PressedLogoPicture());
+    Plaatje1 = Add<TImage>(
+        {.Name = "Plaatje1", .Left = 471, .Top = 94, .Width = 32, .Height = 32, .AccessibleName = "Logo"},
+        LogoPicture());
+    Plaatje2 = Add<TImage>(
+        {.Name = "Plaatje2", .Left = 471, .Top = 142, .Width = 32, .Height = 32, .AccessibleName = "Ingedrukt logo"},
+        PressedLogoPicture());
     Bevel2 = Add<TBevel>({.Name = "Bevel2", .Left = 8, .Top = 302, .Width = 321, .Height = 41}, TBevelShape::bsBox);
     Bevel3 = Add<TBevel>({.Name = "Bevel3", .Left = 404, .Top = 15, .Width = 35, .Height = 35}, TBevelShape::bsBox);
     OKBtn = Add<TButton>({.Name = "OKBtn", .Left = 352, .Top = 320, .Width = 89, .Height = 25, .Text = "Sluiten",
                           .Font = fonts::Verdana10, .Default = true, .ModalResult = mrOk});
     Memo1 = Add<TMemo>({.Name = "Memo1", .Left = 8, .Top = 136, .Width = 321, .Height = 153,
-                        .Text = std::string(Helptekst)});
+                        .Text = std::string(Helptekst), .AccessibleName = "Helptekst"});
     SetTabOrder({OKBtn, Memo1});
     SetActiveControl(OKBtn);
 }

@@ -83,28 +83,29 @@ void TStreepDlg::MaakRijen() {
         const StreepRij& rij = StreepRijen[Index(r)];
         const std::string nr = std::to_string(r);
         const int y = LabelY(r);
+        // Spoken names: the row's letter is fixed, the labels' texts say where it stands.
+        const std::string letter(1, static_cast<char>(quorvant::EersteLetter + r - 1));
         // FormCreate writes the letters; until then every label is blank.
-        const auto letterVak = [&](const std::string& naam, int x, const TFont& font) {
+        const auto letterVak = [&](const std::string& naam, int x, const TFont& font, const std::string& plaats) {
             return Add<TLabel>({.Name = naam, .Left = x, .Top = y, .Width = VakBreedte, .Height = VakHoogte,
-                                .Text = Leeg, .Font = font, .Alignment = TAlignment::taCenter});
+                                .Text = Leeg, .Font = font, .Alignment = TAlignment::taCenter,
+                                .AccessibleName = plaats + " rij " + letter});
         };
-        const auto knop = [&](const std::string& naam, int x) {
-            return Add<TButton>({.Name = naam, .Left = x, .Top = y - 1, .Width = VakBreedte, .Height = VakHoogte});
+        const auto knop = [&](const std::string& naam, int x, const std::string& kant) {
+            return Add<TButton>({.Name = naam, .Left = x, .Top = y - 1, .Width = VakBreedte, .Height = VakHoogte,
+                                 .AccessibleName = letter + " naar " + kant});
         };
-        TLabel* z = inLabels_[Index(r)] = letterVak("Z" + nr, InX, inLetter);
-        TButton* zk = inKnoppen_[Index(r)] = knop(rij.inKnop, InKnopX);
-        TLabel* l = middenLabels_[Index(r)] = letterVak("L" + nr, rij.middenX, fonts::MsSansSerif14);
-        TButton* wk = uitKnoppen_[Index(r)] = knop("WK" + nr, UitKnopX);
-        TLabel* w = uitLabels_[Index(r)] = letterVak("W" + nr, UitX, uitLetter);
+        TLabel* z = inLabels_[Index(r)] = letterVak("Z" + nr, InX, inLetter, "In");
+        TButton* zk = inKnoppen_[Index(r)] = knop(rij.inKnop, InKnopX, "In");
+        TLabel* l = middenLabels_[Index(r)] = letterVak("L" + nr, rij.middenX, fonts::MsSansSerif14, "Midden");
+        TButton* wk = uitKnoppen_[Index(r)] = knop("WK" + nr, UitKnopX, "Uit");
+        TLabel* w = uitLabels_[Index(r)] = letterVak("W" + nr, UitX, uitLetter, "Uit");
         // The In label shares the Uit label's handler.
         z->OnClick = [this, click = rij.wClick] { (this->*click)(); };
         zk->OnClick = [this, click = rij.inClick] { (this->*click)(); };
         l->OnClick = [this, click = rij.lClick] { (this->*click)(); };
         wk->OnClick = [this, click = rij.wkClick] { (this->*click)(); };
         w->OnClick = [this, click = rij.wClick] { (this->*click)(); };
-        // The buttons show no caption; a screen reader still says what they do.
-        zk->SetAccessibleName("Rij " + nr + " naar In");
-        wk->SetAccessibleName("Rij " + nr + " naar Uit");
     }
 }
 

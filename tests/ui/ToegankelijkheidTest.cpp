@@ -1,0 +1,198 @@
+// What a screen reader gets of the five windows through Qt's accessibility API: every control,
+// its role, its text, the names of the controls without a caption, the input cells' Markering.
+#include "Vensters.h"
+
+#include <QAccessible>
+
+#include <map>
+#include <set>
+
+#include "Bevel.h"
+#include "Edit.h"
+#include "Image.h"
+#include "Label.h"
+#include "Memo.h"
+#include "Panel.h"
+
+using namespace venstertest;
+using forms::Application;
+
+namespace {
+
+QAccessibleInterface* Interface(const forms::TControl* control) {
+    return QAccessible::queryAccessibleInterface(control->Widget());
+}
+
+std::string Tekst(QAccessibleInterface* iface, QAccessible::Text soort) {
+    return iface->text(soort).toStdString();
+}
+
+std::string Naam(const forms::TControl* control) { return Tekst(Interface(control), QAccessible::Name); }
+
+// Every interface below `iface`, as a screen reader walks the tree from the window down.
+void VerzamelObjecten(QAccessibleInterface* iface, std::set<QObject*>& objecten) {
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* kind = iface->child(i);
+        ASSERT_NE(kind, nullptr);
+        objecten.insert(kind->object());
+        VerzamelObjecten(kind, objecten);
+    }
+}
+
+// The text a control shows and where its interface must report it.
+struct Verwacht {
+    QAccessible::Role rol;
+    std::string tekst;        // what the control shows now
+    QAccessible::Text waar;   // where the interface must report that text
+    bool naamNodig;           // a screen reader needs a name that says what it is
+};
+
+Verwacht VerwachtVoor(const forms::TControl& control) {
+    if (auto* edit = dynamic_cast<const forms::TEdit*>(&control)) {
+        return {QAccessible::EditableText, edit->Text(), QAccessible::Value, true};
+    }
+    if (auto* memo = dynamic_cast<const forms::TMemo*>(&control)) {
+        return {QAccessible::EditableText, memo->Text(), QAccessible::Value, true};
+    }
+    if (auto* label = dynamic_cast<const forms::TLabel*>(&control)) {
+        // A named label reports its text as its value; an unnamed one's text is its name.
+        const bool benoemd = !label->Widget()->accessibleName().isEmpty();
+        return {QAccessible::StaticText, label->Caption(), benoemd ? QAccessible::Value : QAccessible::Name, true};
+    }
+    if (auto* knop = dynamic_cast<const forms::TButton*>(&control)) {
+        const bool benoemd = !knop->Widget()->accessibleName().isEmpty();
+        return {QAccessible::Button, benoemd ? knop->Widget()->accessibleName().toStdString() : knop->Caption(),
+                QAccessible::Name, true};
+    }
+    if (dynamic_cast<const forms::TImage*>(&control) != nullptr) {
+        return {QAccessible::Graphic, "", QAccessible::Name, true};
+    }
+    if (dynamic_cast<const forms::TPanel*>(&control) != nullptr) {
+        return {QAccessible::Border, "", QAccessible::Name, true};
+    }
+    // A bevel is a frame line only; there is nothing to say about it.
+    EXPECT_NE(dynamic_cast<const forms::TBevel*>(&control), nullptr) << control.Name() << " is of a kind not checked";
+    return {QAccessible::Border, "", QAccessible::Name, false};
+}
+
+class ToegankelijkheidTest : public VenstersTest {
+protected:
+    // Each control of each window: in the window's tree, its kind's role, its current text,
+    // and a name where a screen reader needs one.
+    void VerwachtAllesBereikbaar() {
+        for (const auto& form : Application.Forms()) {
+            SCOPED_TRACE(form->Name());
+            QAccessibleInterface* venster = QAccessible::queryAccessibleInterface(form->Widget());
+            ASSERT_NE(venster, nullptr);
+            // The main window is a window; the others, with their dialog frames, are dialogs.
+            EXPECT_EQ(venster->role(), form.get() == Application.MainForm() ? QAccessible::Window : QAccessible::Dialog);
+            EXPECT_EQ(Tekst(venster, QAccessible::Name), form->Caption());
+            std::set<QObject*> bereikbaar;
+            VerzamelObjecten(venster, bereikbaar);
+            for (const auto& control : form->Controls()) {
+                SCOPED_TRACE(control->Name());
+                QAccessibleInterface* iface = Interface(control.get());
+                ASSERT_NE(iface, nullptr);
+                EXPECT_TRUE(bereikbaar.count(control->Widget()) == 1) << "not in the window's tree";
+                const Verwacht verwacht = VerwachtVoor(*control);
+                EXPECT_EQ(iface->role(), verwacht.rol);
+                if (!verwacht.tekst.empty()) {
+                    EXPECT_EQ(Tekst(iface, verwacht.waar), verwacht.tekst);
+                }
+                if (verwacht.naamNodig) {
+                    const std::string naam = Tekst(iface, QAccessible::Name);
+                    EXPECT_NE(naam.find_first_not_of(' '), std::string::npos) << "no name: '" << naam << "'";
+                }
+            }
+        }
+    }
+};
+
+// Guards the tree, the roles and the texts: a control Qt cannot describe (a painted picture,
+// a label whose name hides its digit) is silent or wrong for a screen reader.
+TEST_F(ToegankelijkheidTest, everyControlIsReachableWithARoleAndItsCurrentText) {
+    VerwachtAllesBereikbaar();
+    // Texts change during a game: the interfaces report the new ones, not the first.
+    NieuwSpelMet({"ABCD"});
+    Beoordeel("ABCC");
+    Beoordeel("ABCD");
+    ASSERT_EQ(Zelvar->bz(1)->Caption(), "3");
+    Klik(Zelvar->Button13);
+    Klik(StreepDlg->ZK(2));
+    Klik(StreepDlg->L(3));
+    VerwachtAllesBereikbaar();
+}
+
+// Guards the names of controls that show no caption or only a place, and that they stay apart.
+TEST_F(ToegankelijkheidTest, controlsWithoutACaptionSayWhatTheyDoAndCellsTheirPlace) {
+    const struct {
+        const forms::TControl* control;
+        const char* naam;
+    } gevallen[] = {
+        {Zelvar->Button5, "Letter 1 omhoog"},    {Zelvar->Button11, "Letter 3 omhoog"},
+        {Zelvar->Button12, "Letter 4 omhoog"},   {Zelvar->Button7, "Letter 1 omlaag"},
+        {Zelvar->Button9, "Letter 3 omlaag"},    {Zelvar->Button10, "Letter 4 omlaag"},
+        {Zelvar->Vast1, "Markering positie 1"},  {Zelvar->vast3, "Markering positie 3"},
+        {Zelvar->p(1, 1), "Rij 1 positie 1"},    {Zelvar->p(3, 1), "Rij 3 positie 1"},
+        {Zelvar->p(3, 2), "Rij 3 positie 2"},    {Zelvar->p(12, 4), "Rij 12 positie 4"},
+        {Zelvar->Aantal(1), "Aantal rij 1"},     {Zelvar->Aantal(12), "Aantal rij 12"},
+        {Zelvar->bw(3), "Wit rij 3"},            {Zelvar->bz(3), "Zwart rij 3"},
+        {Zelvar->bz(12), "Zwart rij 12"},        {Zelvar->Code(1), "Code positie 1"},
+        {Zelvar->Code(4), "Code positie 4"},     {Zelvar->Invul(1), "Invoer positie 1"},
+        {Zelvar->Invul(4), "Invoer positie 4"},  {Zelvar->Image1, "Logo"},
+        {DlgBox1->Image1, "Logo"},               {StreepDlg->ZK(1), "A naar In"},
+        {StreepDlg->ZK(2), "B naar In"},         {StreepDlg->WK(2), "B naar Uit"},
+        {StreepDlg->WK(12), "L naar Uit"},       {StreepDlg->Z(3), "In rij C"},
+        {StreepDlg->L(3), "Midden rij C"},       {StreepDlg->W(3), "Uit rij C"},
+    };
+    for (const auto& geval : gevallen) {
+        EXPECT_EQ(Naam(geval.control), geval.naam) << geval.control->Name();
+    }
+    // No two controls of a window that a player uses share a name (the picture stores aside).
+    for (const auto& form : Application.Forms()) {
+        std::map<std::string, std::string> gezien;
+        for (const auto& control : form->Controls()) {
+            if (dynamic_cast<forms::TImage*>(control.get()) != nullptr || dynamic_cast<forms::TBevel*>(control.get())) {
+                continue;
+            }
+            const auto [plek, nieuw] = gezien.emplace(Naam(control.get()), control->Name());
+            EXPECT_TRUE(nieuw) << form->Name() << ": " << control->Name() << " and " << plek->second
+                               << " are both '" << plek->first << "'";
+        }
+    }
+}
+
+// Guards the Markering for a screen-reader user: it is the cell's colour, and the description
+// must say the same after every step of the cycle, a quick fill and a new game.
+TEST_F(ToegankelijkheidTest, inputCellDescriptionFollowsItsMarking) {
+    const std::map<forms::TColor, std::string> woord = {
+        {forms::clBlack, "los"}, {forms::clMaroon, "gemarkeerd"}, {forms::clRed, "vastgezet"}};
+    const auto verwachtBeschrijving = [&](const char* wat) {
+        for (int k = 1; k <= 4; ++k) {
+            const forms::TEdit* cel = Zelvar->Invul(k);
+            ASSERT_TRUE(woord.count(cel->FontColor())) << wat;
+            EXPECT_EQ(Tekst(Interface(cel), QAccessible::Description), woord.at(cel->FontColor()))
+                << wat << ", position " << k;
+        }
+    };
+    forms::TButton* vast[] = {Zelvar->Vast1, Zelvar->Vast2, Zelvar->vast3, Zelvar->vast4};
+    verwachtBeschrijving("at start");
+    EXPECT_EQ(Tekst(Interface(Zelvar->Invul(1)), QAccessible::Description), "los");
+    // Position k is stepped k times: 1 gemarkeerd, 2 vastgezet, 3 los again, 4 gemarkeerd.
+    for (int k = 1; k <= 4; ++k) {
+        for (int i = 0; i < k; ++i) {
+            Klik(vast[k - 1]);
+            verwachtBeschrijving("after a Vast click");
+        }
+    }
+    EXPECT_EQ(Tekst(Interface(Zelvar->Invul(2)), QAccessible::Description), "vastgezet");
+    Klik(Zelvar->AbcdKnop);
+    Klik(Zelvar->RandomKnop);
+    verwachtBeschrijving("after the quick fills");
+    EXPECT_EQ(Tekst(Interface(Zelvar->Invul(1)), QAccessible::Description), "gemarkeerd");
+    Klik(Zelvar->Button3);
+    verwachtBeschrijving("after Nieuw");
+    EXPECT_EQ(Tekst(Interface(Zelvar->Invul(4)), QAccessible::Description), "los");
+}
+
+}  // namespace
