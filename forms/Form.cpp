@@ -78,7 +78,7 @@ TForm::TForm(const FormProps& props)
     window_->setAutoFillBackground(true);
     SetBackgroundColor(*window_, clBtnFace, QPalette::Window);
     if (!props.Icon.Empty()) {
-        window_->setWindowIcon(QIcon(props.Icon.Pixmap()));
+        window_->setWindowIcon(props.Icon.Icon());
     }
     // Registered before anyone asks, so Qt's generic widget interface never stands in for it.
     QAccessible::registerAccessibleInterface(new FormAccessible(window_, *this));

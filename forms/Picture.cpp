@@ -1,10 +1,42 @@
 // Pictures as shared, immutable pixmaps: copying a picture never copies pixels.
 #include "Picture.h"
 
+#include <QIcon>
+#include <QIconEngine>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 
+#include <utility>
+
 namespace forms {
+
+namespace {
+
+// Icons at any size in whole source pixels (nearest neighbour), never smoothed: pixel art.
+class PixelIconEngine final : public QIconEngine {
+public:
+    explicit PixelIconEngine(QPixmap pixmap) : pixmap_(std::move(pixmap)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return pixmap_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        // What a window system is offered: the drawing and its whole multiples.
+        return {pixmap_.size(), pixmap_.size() * 2, pixmap_.size() * 4, pixmap_.size() * 8};
+    }
+    QIconEngine* clone() const override { return new PixelIconEngine(pixmap_); }
+    bool isNull() override { return pixmap_.isNull(); }
+
+private:
+    QPixmap pixmap_;
+};
+
+}  // namespace
 
 TPicture::TPicture() : pixmap_(std::make_shared<const QPixmap>()) {}
 
@@ -24,5 +56,7 @@ bool TPicture::operator==(const TPicture& other) const {
 }
 
 const QPixmap& TPicture::Pixmap() const { return *pixmap_; }
+
+QIcon TPicture::Icon() const { return QIcon(new PixelIconEngine(*pixmap_)); }
 
 }  // namespace forms

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+class QIcon;
 class QPixmap;
 
 namespace forms {
@@ -18,6 +19,9 @@ public:
     bool operator==(const TPicture& other) const;
 
     const QPixmap& Pixmap() const;
+    // As a window icon: any size a desktop asks for, at any pixel density, is drawn in whole
+    // source pixels, never smoothed out of the small drawing.
+    QIcon Icon() const;
 
 private:
     std::shared_ptr<const QPixmap> pixmap_;

@@ -203,8 +203,9 @@ void TZelvar::MaakKnoppen() {
 
 void TZelvar::MaakLogo() {
     Bevel3 = Add<TBevel>({.Name = "Bevel3", .Left = 414, .Top = 9, .Width = 35, .Height = 35}, TBevelShape::bsBox);
-    Image1 = Add<TImage>({.Name = "Image1", .Left = 415, .Top = 10, .Width = 32, .Height = 32, .AccessibleName = "Logo"},
-                         LogoPicture());
+    Image1 = Add<TImage>(
+        {.Name = "Image1", .Left = 415, .Top = 10, .Width = 32, .Height = 32, .AccessibleName = "Logo"},
+        LogoPicture());
     Image1->OnMouseDown = [this](TMouseButton b, int x, int y) { Image1MouseDown(b, x, y); };
     Image1->OnMouseUp = [this](TMouseButton b, int x, int y) { Image1MouseUp(b, x, y); };
     // Beyond the client area's right edge: never seen, only the stores of the two pictures.

@@ -15,8 +15,9 @@ TDlgBox1::TDlgBox1()
     Bevel1 = Add<TBevel>({.Name = "Bevel1", .Left = 8, .Top = 16, .Width = 321, .Height = 105}, TBevelShape::bsFrame);
     Label1 = Add<TLabel>({.Name = "Label1", .Left = 77, .Top = 56, .Height = 18, .Text = "Quorvant",
                           .Font = fonts::Verdana12Bold, .AutoSize = true});
-    Image1 = Add<TImage>({.Name = "Image1", .Left = 405, .Top = 16, .Width = 32, .Height = 32, .AccessibleName = "Logo"},
-                         LogoPicture());
+    Image1 = Add<TImage>(
+        {.Name = "Image1", .Left = 405, .Top = 16, .Width = 32, .Height = 32, .AccessibleName = "Logo"},
+        LogoPicture());
     Image1->OnMouseDown = [this](TMouseButton b, int x, int y) { Image1MouseDown(b, x, y); };
     Image1->OnMouseUp = [this](TMouseButton b, int x, int y) { Image1MouseUp(b, x, y); };
     // Beyond the client area's right edge: never seen, only the stores of the two pictures.

@@ -85,7 +85,8 @@ protected:
             QAccessibleInterface* venster = QAccessible::queryAccessibleInterface(form->Widget());
             ASSERT_NE(venster, nullptr);
             // The main window is a window; the others, with their dialog frames, are dialogs.
-            EXPECT_EQ(venster->role(), form.get() == Application.MainForm() ? QAccessible::Window : QAccessible::Dialog);
+            const bool hoofd = form.get() == Application.MainForm();
+            EXPECT_EQ(venster->role(), hoofd ? QAccessible::Window : QAccessible::Dialog);
             EXPECT_EQ(Tekst(venster, QAccessible::Name), form->Caption());
             std::set<QObject*> bereikbaar;
             VerzamelObjecten(venster, bereikbaar);
