@@ -32,9 +32,11 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "and a white number; beside each row it shows how many codes are still possible.\n"
   "The interface is Dutch.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Quorvant)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_GENERATOR DEB)
+if(UNIX AND NOT APPLE)
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
