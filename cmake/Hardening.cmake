@@ -25,10 +25,10 @@ if(QUORVANT_HARDENED)
   add_compile_options(-fstack-protector-strong)
   add_link_options(LINKER:-z,relro,-z,now LINKER:-z,noexecstack)
 
-  # The fortified calls need the optimiser's object sizes; the sanitizers (QUORVANT_SANITIZE,
-  # read from the cache before Sanitizers.cmake declares it) replace those calls
+  # The fortified calls need the optimiser's object sizes; the sanitizers (QUORVANT_SANITIZE and
+  # QUORVANT_FUZZ, read from the cache before Sanitizers.cmake declares them) replace those calls
   # with checked ones of their own, so fortifying under them only hides reports.
-  if(NOT QUORVANT_SANITIZE)
+  if(NOT QUORVANT_SANITIZE AND NOT QUORVANT_FUZZ)
     add_compile_options(-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
     set(QUORVANT_FORTIFIED ON)
   else()

@@ -3,6 +3,18 @@
 include_guard(GLOBAL)
 
 option(QUORVANT_SANITIZE "Build with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(QUORVANT_FUZZ "Build the engine's libFuzzer harness (Clang only; implies QUORVANT_SANITIZE)" OFF)
+
+if(QUORVANT_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "QUORVANT_FUZZ needs Clang (libFuzzer); configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  set(QUORVANT_SANITIZE ON CACHE BOOL "" FORCE)
+  # Edge counters for libFuzzer in every target, so the engine's branches guide the search. No
+  # comparison tracing: it would trace each letter comparison of the count's 20736 scorings a
+  # turn and cost two thirds of the speed, and twelve letters meet often enough unaided.
+  add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
+endif()
 
 if(QUORVANT_SANITIZE)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")

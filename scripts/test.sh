@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, then builds Quorvant twice and runs every test through CTest in
-# each: the normal build (build/) and the sanitizer build (build-asan/: ASan, LSan, UBSan).
-# Prints CTest's summary of both and exits non-zero when either has a failure.
+# each: the normal build (build/) and the sanitizer build (build-asan/: ASan, LSan, UBSan);
+# then fuzzes the engine for 30 seconds (build-fuzz/, scripts/fuzz.sh).
+# Prints the summary of each and exits non-zero when any has a failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -33,9 +34,21 @@ build_and_test() {
 build_and_test normal build
 build_and_test sanitizer build-asan -DQUORVANT_SANITIZE=ON -DQUORVANT_WITH_BENCH=OFF
 
+echo "=== engine fuzzing in build-fuzz"
+mkdir -p build-fuzz
+fuzz_log=build-fuzz/fuzz-run.log
+# libFuzzer writes a line for every new input; the log keeps them, the screen gets the end.
+if scripts/fuzz.sh 30 >"$fuzz_log" 2>&1; then
+  summary[fuzz]=$(grep -E '^Done [0-9]+ runs' "$fuzz_log" | tail -n 1)
+else
+  summary[fuzz]="FAILED: $(grep -E 'engine fault|ERROR:|Test unit written' "$fuzz_log" | head -n 3 | tr '\n' ' ')"
+  failed=1
+fi
+tail -n 12 "$fuzz_log"
+
 echo
 echo "=== Summary"
-for name in normal sanitizer; do
+for name in normal sanitizer fuzz; do
   printf '%-10s %s\n' "$name:" "${summary[$name]}"
 done
 exit $failed
