@@ -8,16 +8,19 @@ if ! command -v Xvfb >/dev/null; then
   exit 77
 fi
 
-# A free display number: the first without a lock file.
-n=90
-while [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; do n=$((n + 1)); done
-
-Xvfb ":${n}" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number once it accepts clients, so two
+# runs started at the same moment (parallel tests) never share one display.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true' EXIT
+trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
 
-for _ in $(seq 1 50); do
-  [ -e "/tmp/.X11-unix/X${n}" ] && break
+n=""
+for _ in $(seq 1 100); do
+  n=$(tr -dc '0-9' <"$display_file")
+  [ -n "$n" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
   sleep 0.1
 done
+[ -n "$n" ] || { echo "Xvfb did not start" >&2; exit 1; }
 DISPLAY=":${n}" "$@"
