@@ -3,8 +3,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 #include "QtBridge.h"
 
@@ -84,7 +87,23 @@ void TLabel::SetCaption(const std::string& caption) {
     }
     if (autoSize_) {
         label_->resize(label_->sizeHint());
+    } else {
+        FitWidth();
     }
+}
+
+// The stand-in families run wider than the fonts the boxes were measured for: a text that
+// would be cut off in its fixed box is narrowed just enough, keeping height and weight.
+void TLabel::FitWidth() {
+    QFont font = label_->font();
+    font.setStretch(QFont::Unstretched);
+    const QString tekst = label_->text();
+    for (int rek = 99; rek >= QFont::ExtraCondensed &&
+                       QFontMetrics(font).horizontalAdvance(tekst) > label_->width();
+         --rek) {
+        font.setStretch(rek);
+    }
+    label_->setFont(font);
 }
 
 }  // namespace forms

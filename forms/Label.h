@@ -21,6 +21,8 @@ public:
     std::function<void()> OnClick;
 
 private:
+    void FitWidth();
+
     QLabel* label_;
     bool autoSize_;
     TColor fontColor_;

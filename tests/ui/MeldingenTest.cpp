@@ -22,6 +22,21 @@ TEST_F(MeldingenTest, messagesCarryTheirTexts) {
     EXPECT_EQ(UitdagingDlg->Label3->Left(), UitdagingDlg->Label2->Left() - 5);
 }
 
+// Guards the stand-in fonts: no fixed-size label of any window may cut off its text.
+TEST_F(MeldingenTest, everyFixedLabelShowsItsWholeText) {
+    for (const auto& form : forms::Application.Forms()) {
+        for (const auto& control : form->Controls()) {
+            auto* label = dynamic_cast<forms::TLabel*>(control.get());
+            if (label == nullptr) {
+                continue;
+            }
+            QWidget* w = label->Widget();
+            const int breed = w->fontMetrics().horizontalAdvance(QString::fromStdString(label->Caption()));
+            EXPECT_LE(breed, w->width()) << form->Name() << "." << label->Name() << " \"" << label->Caption() << "\"";
+        }
+    }
+}
+
 // Guards the keyboard of a modal message: Escape leaves it open, Enter and Space close it;
 // the close box closes it too, with the cancel result.
 TEST_F(MeldingenTest, enterSpaceAndCloseBoxCloseAMessageEscapeDoesNot) {
