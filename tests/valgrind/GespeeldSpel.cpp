@@ -31,9 +31,10 @@ TEST_F(GespeeldSpel, everyWindowAndCommandOnce) {
     Zelvar->GebruikReeksTrekking(std::make_unique<quorvant::test::VasteTrekking>(
         std::vector<quorvant::LetterCode>{quorvant::Code("LLLL"), quorvant::Code("KKKK"), quorvant::Code("JJJJ")}));
     Klik(Zelvar->Button3);
-    for (forms::TButton* knop : {Zelvar->Vast1, Zelvar->Vast2, Zelvar->Vast2, Zelvar->vast3, Zelvar->vast3, Zelvar->vast3,
-                          Zelvar->Button5, Zelvar->Button6, Zelvar->Button11, Zelvar->Button12, Zelvar->Button7,
-                          Zelvar->Button8, Zelvar->Button9, Zelvar->Button10, Zelvar->vast4}) {
+    for (forms::TButton* knop :
+         {Zelvar->Vast1, Zelvar->Vast2, Zelvar->Vast2, Zelvar->vast3, Zelvar->vast3, Zelvar->vast3, Zelvar->Button5,
+          Zelvar->Button6, Zelvar->Button11, Zelvar->Button12, Zelvar->Button7, Zelvar->Button8, Zelvar->Button9,
+          Zelvar->Button10, Zelvar->vast4}) {
         Klik(knop);
     }
     for (forms::TButton* knop : {Zelvar->AbcdKnop, Zelvar->EfghKnop, Zelvar->IjklKnop, Zelvar->RandomKnop}) {
