@@ -1,6 +1,8 @@
 // Start-up and the empty board: the window set, frames, focus and keys, the logo press.
 #include "Vensters.h"
 
+#include "Controles.h"
+
 #include <QLineEdit>
 
 #include "Edit.h"
@@ -78,11 +80,7 @@ TEST_F(StartTest, theFirstShowingIsTheStartStateOfAGame) {
 // Guards the board geometry where it deviates from the regular grid, and the row numbers'
 // out-of-order names.
 TEST_F(StartTest, boardCellsAndRowNumbersStandWhereTheLayoutPutsThem) {
-    struct Plek {
-        const char* naam;
-        int x, y, breedte, hoogte;
-    };
-    const Plek plekken[] = {
+    VerwachtPlekken(*Zelvar, {
         {"p11", 97, 8, 24, 28},     {"p14", 177, 8, 24, 28},    {"p31", 96, 72, 25, 28},
         {"p41", 96, 104, 25, 28},   {"p124", 177, 360, 24, 28}, {"Aantal_1", 24, 14, 41, 21},
         {"Aantal_12", 24, 363, 41, 21}, {"Panel1", 89, 488, 121, 46}, {"Code4", 88, 7, 24, 32},
@@ -90,14 +88,7 @@ TEST_F(StartTest, boardCellsAndRowNumbersStandWhereTheLayoutPutsThem) {
         {"vast3", 152, 467, 25, 14}, {"RandomKnop", 392, 395, 57, 26}, {"Button2", 224, 424, 225, 36},
         {"Button3", 24, 488, 65, 46}, {"Button1", 368, 496, 81, 28}, {"Image1", 415, 10, 32, 32},
         {"Bevel3", 414, 9, 35, 35},
-    };
-    for (const Plek& plek : plekken) {
-        const forms::TControl* c = Zelvar->FindComponent(plek.naam);
-        ASSERT_NE(c, nullptr) << plek.naam;
-        EXPECT_EQ(QRect(c->Left(), c->Top(), c->Width(), c->Height()),
-                  QRect(plek.x, plek.y, plek.breedte, plek.hoogte))
-            << plek.naam;
-    }
+    });
     const char* namen[] = {"Label1", "Label3", "Label4", "Label5", "Label6",  "Label2",
                            "Label9", "Label8", "Label7", "Label10", "Label11", "Label12"};
     for (int r = 1; r <= 12; ++r) {
@@ -203,27 +194,7 @@ TEST_F(StartTest, enterAndSpacePressOnlyTheFocusedButton) {
 // Guards the logo press: only the picture changes, and only a left press keeps the mouse.
 TEST_F(StartTest, logoPressShowsThePressedPictureUntilItsRelease) {
     const auto voor = quorvant::test::NeemOp(Zelvar->Spel());
-    QWidget* logo = Zelvar->Image1->Widget();
-    const QPoint binnen = logo->rect().center();
-    const QPoint buiten(-30, 60);
-    struct Geval {
-        Qt::MouseButton knop;
-        QPoint loslaten;
-        bool ingedruktNaLoslaten;
-    };
-    const Geval gevallen[] = {
-        {Qt::LeftButton, binnen, false},  {Qt::LeftButton, buiten, false},  {Qt::RightButton, binnen, false},
-        {Qt::RightButton, buiten, true},  {Qt::MiddleButton, buiten, true},
-    };
-    for (const Geval& g : gevallen) {
-        QTest::mousePress(logo, g.knop, Qt::NoModifier, binnen);
-        EXPECT_TRUE(Zelvar->Image1->Picture() == PressedLogoPicture());
-        QTest::mouseRelease(logo, g.knop, Qt::NoModifier, g.loslaten);
-        EXPECT_EQ(Zelvar->Image1->Picture() == PressedLogoPicture(), g.ingedruktNaLoslaten);
-        // The next release over the logo always restores it.
-        QTest::mouseClick(logo, Qt::LeftButton, Qt::NoModifier, binnen);
-        EXPECT_TRUE(Zelvar->Image1->Picture() == LogoPicture());
-    }
+    VerwachtLogoDruk(*Zelvar->Image1);
     EXPECT_TRUE(Zelvar->Plaatje1->Picture() == LogoPicture());
     EXPECT_TRUE(Zelvar->Plaatje2->Picture() == PressedLogoPicture());
     EXPECT_TRUE(quorvant::test::NeemOp(Zelvar->Spel()) == voor);
