@@ -291,6 +291,8 @@ int Aap::Speel() {
     for (const auto& [wat, aantal] : telling_) {
         std::printf("  %-22s %ld\n", wat.c_str(), aantal);
     }
+    // Before the leak check at exit, which ends the process on its own when it reports.
+    std::fflush(stdout);
     forms::Application.DestroyForms();
     return 0;
 }
