@@ -39,8 +39,6 @@ QColor ToQColor(TColor color) {
     return QColor(Rood(color), Groen(color), Blauw(color));
 }
 
-TColor FromQColor(const QColor& color) { return Rgb(color.red(), color.green(), color.blue()); }
-
 QString SubstituteFamily(const std::string& family) {
     const QString named = QString::fromStdString(family);
     if (QFontDatabase::hasFamily(named)) {

@@ -12,7 +12,6 @@ class QWidget;
 namespace forms {
 
 QColor ToQColor(TColor color);
-TColor FromQColor(const QColor& color);
 QFont ToQFont(const TFont& font);
 // The family Qt draws for a family the windows name (the Windows fonts are not everywhere).
 QString SubstituteFamily(const std::string& family);

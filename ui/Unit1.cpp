@@ -144,8 +144,9 @@ void TZelvar::MaakBord() {
                  .AccessibleName = "Rij " + std::to_string(r) + " " + Positie(k)});
         }
         const RijNummer& nummer = RijNummers[i];
-        rijLabels_[i] = Add<TLabel>({.Name = nummer.naam, .Left = nummer.x, .Top = nummer.y, .Text = nummer.tekst,
-                                     .Font = fonts::InKleur(fonts::TimesNewRoman8Bold, clGray), .AutoSize = true});
+        // The row numbers, named Label1, Label3, ... out of row order; only their place matters.
+        Add<TLabel>({.Name = nummer.naam, .Left = nummer.x, .Top = nummer.y, .Text = nummer.tekst,
+                     .Font = fonts::InKleur(fonts::TimesNewRoman8Bold, clGray), .AutoSize = true});
         const int scoreY = 11 + 32 * (r - 1);
         witLabels_[i] = Add<TLabel>({.Name = Naam("b", r, "w"), .Left = 218, .Top = scoreY,
                                      .Width = 4, .Height = 19,
@@ -244,7 +245,6 @@ TEdit* TZelvar::p(int rij, int positie) const {
 TLabel* TZelvar::bw(int rij) const { return witLabels_[static_cast<std::size_t>(rij - 1)]; }
 TLabel* TZelvar::bz(int rij) const { return zwartLabels_[static_cast<std::size_t>(rij - 1)]; }
 TEdit* TZelvar::Aantal(int rij) const { return aantallen_[static_cast<std::size_t>(rij - 1)]; }
-TLabel* TZelvar::RijLabel(int rij) const { return rijLabels_[static_cast<std::size_t>(rij - 1)]; }
 TEdit* TZelvar::Code(int positie) const { return code_[static_cast<std::size_t>(positie - 1)]; }
 TEdit* TZelvar::Invul(int positie) const { return invul_[static_cast<std::size_t>(positie - 1)]; }
 

@@ -29,8 +29,6 @@ public:
     forms::TLabel* bz(int rij) const;
     // Count cells Aantal_1 to Aantal_12.
     forms::TEdit* Aantal(int rij) const;
-    // Row numbers "1" to "12" beside their rows (named Label1, Label3, ... out of row order).
-    forms::TLabel* RijLabel(int rij) const;
     // Code1 to Code4 in Panel1, and Invul1 to Invul4, by position 1 to 4.
     forms::TEdit* Code(int positie) const;
     forms::TEdit* Invul(int positie) const;
@@ -117,7 +115,6 @@ private:
     std::array<forms::TLabel*, quorvant::AantalRijen> witLabels_{};
     std::array<forms::TLabel*, quorvant::AantalRijen> zwartLabels_{};
     std::array<forms::TEdit*, quorvant::AantalRijen> aantallen_{};
-    std::array<forms::TLabel*, quorvant::AantalRijen> rijLabels_{};
     std::array<forms::TEdit*, 4> code_{};
     std::array<forms::TEdit*, 4> invul_{};
 };

@@ -133,12 +133,7 @@ TEST_F(StartTest, tabOrderFollowsTheTableFromButton2) {
         verwacht.push_back(naam);
     }
     Zelvar->p(1, 1)->Widget()->setFocus(Qt::TabFocusReason);
-    std::vector<std::string> gezien;
-    for (std::size_t i = 0; i < verwacht.size(); ++i) {
-        gezien.push_back(FocusNaam(*Zelvar));
-        Toets(*Zelvar, Qt::Key_Tab);
-    }
-    EXPECT_EQ(gezien, verwacht);
+    EXPECT_EQ(TabRonde(*Zelvar, verwacht.size()), verwacht);
     EXPECT_EQ(FocusNaam(*Zelvar), "p11") << "the order wraps round";
 }
 

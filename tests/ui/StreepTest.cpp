@@ -218,12 +218,7 @@ TEST_F(StreepTest, tabOrderRunsFromSluitenThroughTheInAndUitButtons) {
     for (int r = 1; r <= 12; ++r) {
         verwacht.push_back("WK" + std::to_string(r));
     }
-    std::vector<std::string> gezien;
-    for (std::size_t i = 0; i < verwacht.size(); ++i) {
-        gezien.push_back(FocusNaam(*StreepDlg));
-        Toets(*StreepDlg, Qt::Key_Tab);
-    }
-    EXPECT_EQ(gezien, verwacht);
+    EXPECT_EQ(TabRonde(*StreepDlg, verwacht.size()), verwacht);
     EXPECT_EQ(FocusNaam(*StreepDlg), "OKBtn") << "the order wraps round";
 }
 

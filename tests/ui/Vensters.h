@@ -43,6 +43,16 @@ inline std::string FocusNaam(const forms::TForm& form) {
     return w ? w->objectName().toStdString() : std::string();
 }
 
+// The names of the controls the focus visits, from where it stands, over `stappen` Tabs.
+inline std::vector<std::string> TabRonde(const forms::TForm& form, std::size_t stappen) {
+    std::vector<std::string> gezien;
+    for (std::size_t i = 0; i < stappen; ++i) {
+        gezien.push_back(FocusNaam(form));
+        Toets(form, Qt::Key_Tab);
+    }
+    return gezien;
+}
+
 // The board, the program's start-up and clean-up around every test.
 class VenstersTest : public ::testing::Test {
 protected:
