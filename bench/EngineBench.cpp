@@ -7,6 +7,8 @@
 
 #include "Beoordeling.h"
 #include "Spel.h"
+#include "Teller.h"
+#include "ZwaarsteSpel.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ using quorvant::AantalLetters;
 using quorvant::Code;
 using quorvant::EersteLetter;
 using quorvant::LetterCode;
+using quorvant::Rij;
 using quorvant::Spel;
 
 // One scoring. The pairs come from a table filled at run time, so the constexpr rule
@@ -37,38 +40,35 @@ void Beoordeel(benchmark::State& state) {
 }
 BENCHMARK(Beoordeel);
 
-// A record holding `rijen` assessed rows of `gok` with the given score, counted as the
-// turn on the last of them does.
-Spel SpelMetRijen(int rijen, const char* gok, std::int32_t zwart, std::int32_t wit) {
-    Spel spel;
-    for (int r = 0; r < rijen; ++r) {
-        const auto i = static_cast<std::size_t>(r);
-        spel.RijLetters[i] = Code(gok);
-        spel.RijZwart[i] = zwart;
-        spel.RijWit[i] = wit;
-    }
-    spel.RijNr = rijen;
-    return spel;
-}
-
+// Items are the scorings the rule needs with an early exit at the first disagreeing row, so
+// every count reports comparable scorings per second.
 void TelOpAantal(benchmark::State& state, const Spel& spel, std::int64_t beoordelingen) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(spel.BerekenAantal());
     }
-    // Items are scorings, so every benchmark reports scorings per second.
     state.SetItemsProcessed(state.iterations() * beoordelingen);
 }
 
 // The count after a first row ABCD scored 0 black 2 white: 20736 scorings.
 void BerekenAantalNaEenRij(benchmark::State& state) {
-    TelOpAantal(state, SpelMetRijen(1, "ABCD", 0, 2), 20736);
+    const Rij rij{Code("ABCD"), {0, 2}};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(quorvant::TelMogelijkeCodes({&rij, 1}));
+    }
+    state.SetItemsProcessed(state.iterations() * 20736);
 }
 BENCHMARK(BerekenAantalNaEenRij)->Unit(benchmark::kMicrosecond);
 
-// The worst realistic count: twelve rows AAAA, each 0 black 0 white. The 14641 codes
-// without A pass all twelve rows, the other 6095 fail the first: 181787 scorings.
+// The worst realistic count: twelve rows AAAA, each 0 black 0 white, counted after row 12.
+// The 14641 codes without A pass all twelve rows, the other 6095 fail the first: 181787
+// scorings.
 void BerekenAantalTwaalfRijenAAAA(benchmark::State& state) {
-    TelOpAantal(state, SpelMetRijen(12, "AAAA", 0, 0), 14641 * 12 + 6095);
+    Spel spel;
+    bench::SpeelAAAA(spel, 12);
+    if (spel.BerekenAantal() != 14641) {
+        state.SkipWithError("the game did not give twelve rows AAAA 0/0");
+    }
+    TelOpAantal(state, spel, 14641 * 12 + 6095);
 }
 BENCHMARK(BerekenAantalTwaalfRijenAAAA)->Unit(benchmark::kMicrosecond);
 

@@ -10,29 +10,23 @@
 #include "Application.h"
 #include "Project1.h"
 #include "Unit1.h"
+#include "ZwaarsteSpel.h"
 
 namespace {
 
-using quorvant::Code;
-
-// Eleven rows of AAAA, each 0 black 0 white (hidden code without an A), and AAAA again in
-// row 12: the count tests every candidate against up to twelve rows. No message opens.
-void ZetTwaalfdeRijKlaar(quorvant::Spel& spel) {
-    spel.GeheimeCode = Code("BCDE");
-    spel.Invoer = Code("AAAA");
-    for (int r = 1; r <= 11; ++r) {
-        spel.RijLetters[static_cast<std::size_t>(r - 1)] = Code("AAAA");
-        spel.RijZwart[static_cast<std::size_t>(r - 1)] = 0;
-        spel.RijWit[static_cast<std::size_t>(r - 1)] = 0;
-    }
-    spel.RijNr = 12;
+// Eleven rows of AAAA, each 0 black 0 white (hidden code BCDE), on a freshly reset board,
+// and AAAA again in the input row: the count tests every candidate against up to twelve rows.
+// No message opens.
+void ZetTwaalfdeRijKlaar() {
+    Zelvar->Opnieuw();
+    bench::SpeelAAAA(Zelvar->Spel(), 11);
 }
 
 void BeurtInRijTwaalf(benchmark::State& state) {
     QWidget* knop = Zelvar->Button2->Widget();
     for (auto _ : state) {
         state.PauseTiming();
-        ZetTwaalfdeRijKlaar(Zelvar->Spel());
+        ZetTwaalfdeRijKlaar();
         state.ResumeTiming();
         QTest::mouseClick(knop, Qt::LeftButton);
     }

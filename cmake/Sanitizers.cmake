@@ -21,6 +21,7 @@ if(QUORVANT_SANITIZE)
     message(FATAL_ERROR "QUORVANT_SANITIZE needs GCC or Clang")
   endif()
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(-D_GLIBCXX_ASSERTIONS -UNDEBUG)  # bounds of the containers, and every assert
   add_link_options(-fsanitize=address,undefined)
 
   # The options of every test CTest runs in this build, also of the scripts' child processes:

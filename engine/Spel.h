@@ -2,20 +2,21 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "Beoordeling.h"
+#include "Teller.h"
 #include "Trekking.h"
 
 namespace quorvant {
 
-inline constexpr int AantalRijen = 12;
-
 // The outcome of one turn, computed whole before the window shows any of it.
 struct BeurtUitslag {
     std::int32_t Rij = 0;     // the row just assessed, 1 to 12
+    LetterCode Gok{};         // its letters
     Beoordeling Score;        // its black and white
     std::int32_t Aantal = 0;  // codes still possible after this row
     bool Uitdaging = false;   // one code left, guess wrong, a row left to enter it
@@ -35,32 +36,34 @@ public:
     // overwritten; nothing reads rows from RijNr on.
     void Opnieuw();
 
+    // The guess of the next turn, as the input row shows it.
+    void ZetInvoer(const LetterCode& invoer) { invoer_ = invoer; }
+
     // One turn on Invoer in row RijNr. Refused (nullopt, record untouched) before the first
     // game (RijNr 0) and after the twelfth row (RijNr 13): the record has no further row.
     std::optional<BeurtUitslag> BeoordeelRij();
 
-    // Codes consistent with rows 1 to RijNr; reads only what the player has seen.
+    // Codes consistent with the rows assessed so far in this game (rows 1 to RijNr - 1):
+    // every code before the first turn of a game, right between turns and after row 12.
     std::int32_t BerekenAantal() const;
 
-    // Row r (1 to 12) of the record.
-    const LetterCode& RijLettersVan(int r) const { return RijLetters[static_cast<std::size_t>(r - 1)]; }
-    std::int32_t RijZwartVan(int r) const { return RijZwart[static_cast<std::size_t>(r - 1)]; }
-    std::int32_t RijWitVan(int r) const { return RijWit[static_cast<std::size_t>(r - 1)]; }
-
-    LetterCode GeheimeCode{};
-    LetterCode Invoer{};        // written by the input row between turns
-    std::int32_t RijNr = 0;     // the row the next turn fills; 13 after the twelfth
-    std::array<LetterCode, AantalRijen> RijLetters{};  // element 0 is row 1
-    std::array<std::int32_t, AantalRijen> RijZwart{};
-    std::array<std::int32_t, AantalRijen> RijWit{};
+    const LetterCode& GeheimeCode() const { return geheimeCode_; }
+    const LetterCode& Invoer() const { return invoer_; }
+    // The row the next turn fills: 0 before the first game, 13 after the twelfth row.
+    std::int32_t RijNr() const { return rijNr_; }
+    // Rows 1 to 12 (element 0 is row 1); only rows below RijNr belong to this game.
+    const std::array<Rij, AantalRijen>& Rijen() const { return rijen_; }
+    const Rij& RijVan(int r) const {
+        assert(r >= 1 && r <= AantalRijen);
+        return rijen_[static_cast<std::size_t>(r - 1)];
+    }
 
 private:
+    LetterCode geheimeCode_{};
+    LetterCode invoer_{};
+    std::int32_t rijNr_ = 0;
+    std::array<Rij, AantalRijen> rijen_{};
     std::unique_ptr<Trekking> trekking_;
 };
-
-// The counter over rows 1 to `rijen` of the given history, in lexicographic order with an
-// early exit at the first row a candidate disagrees with.
-std::int32_t TelMogelijkeCodes(const LetterCode* rijLetters, const std::int32_t* rijZwart,
-                               const std::int32_t* rijWit, int rijen);
 
 }  // namespace quorvant

@@ -1,6 +1,7 @@
 // The main window: its control tables, the game on the board and the input row.
 #include "Unit1.h"
 
+#include <cassert>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 using namespace forms;
 using quorvant::AantalRijen;
+using quorvant::CodeLengte;
 using quorvant::Letter;
 using quorvant::LetterCode;
 
@@ -31,7 +33,7 @@ std::string Naam(const char* familie, int nummer, const std::string& achter = ""
 }
 
 // Board columns: x of positions 1 to 4; p31 and p41 stand one pixel further left, one wider.
-constexpr int CelX[4] = {97, 124, 151, 177};
+constexpr int CelX[CodeLengte] = {97, 124, 151, 177};
 constexpr int CelY(int rij) { return 8 + 32 * (rij - 1); }
 
 // Row numbers: their names do not follow the rows.
@@ -52,8 +54,8 @@ constexpr RijNummer RijNummers[AantalRijen] = {
 constexpr int AantalY[AantalRijen] = {14, 45, 78, 109, 140, 172, 204, 236, 268, 300, 332, 363};
 
 // The code cells Code1 to Code4, relative to Panel1.
-constexpr const char* CodeNamen[4] = {"Code1", "Code2", "Code3", "Code4"};
-constexpr int CodeX[4] = {9, 35, 61, 88};
+constexpr const char* CodeNamen[CodeLengte] = {"Code1", "Code2", "Code3", "Code4"};
+constexpr int CodeX[CodeLengte] = {9, 35, 61, 88};
 
 // One column of the input row: its cell and the three buttons under and over it.
 struct InvoerKolom {
@@ -69,7 +71,7 @@ struct InvoerKolom {
     const char* vastNaam;
     void (TZelvar::*vastClick)();
 };
-const InvoerKolom InvoerKolommen[4] = {
+const InvoerKolom InvoerKolommen[CodeLengte] = {
     {"Invul1", 97, &TZelvar::Button5, "Button5", &TZelvar::Button5Click, &TZelvar::Button7, "Button7",
      &TZelvar::Button7Click, &TZelvar::Vast1, "Vast1", &TZelvar::Vast1Click},
     {"Invul2", 124, &TZelvar::Button6, "Button6", &TZelvar::Button6Click, &TZelvar::Button8, "Button8",
@@ -135,7 +137,7 @@ TZelvar::TZelvar()
 void TZelvar::MaakBord() {
     for (int r = 1; r <= AantalRijen; ++r) {
         const auto i = static_cast<std::size_t>(r - 1);
-        for (int k = 1; k <= 4; ++k) {
+        for (int k = 1; k <= CodeLengte; ++k) {
             const bool smal = k == 1 && (r == 3 || r == 4);
             cellen_[i][static_cast<std::size_t>(k - 1)] = Add<TEdit>(
                 {.Name = Naam("p", r, std::to_string(k)), .Left = CelX[k - 1] - (smal ? 1 : 0),
@@ -162,7 +164,7 @@ void TZelvar::MaakBord() {
     }
     Panel1 = Add<TPanel>(
         {.Name = "Panel1", .Left = 89, .Top = 488, .Width = 121, .Height = 46, .AccessibleName = "Code"});
-    for (std::size_t k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < CodeLengte; ++k) {
         code_[k] = AddIn<TEdit>(Panel1, {.Name = CodeNamen[k], .Left = CodeX[k], .Top = 7, .Width = 24, .Height = 32,
                                          .Text = " ", .Font = fonts::InKleur(fonts::MsSansSerif14Bold, clGreen),
                                          .Color = clSilver, .ReadOnly = true,
@@ -171,7 +173,7 @@ void TZelvar::MaakBord() {
 }
 
 void TZelvar::MaakInvoerRij() {
-    for (std::size_t k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < CodeLengte; ++k) {
         const InvoerKolom& kolom = InvoerKolommen[k];
         const std::string nummer = std::to_string(k + 1);
         invul_[k] = Add<TEdit>({.Name = kolom.invul, .Left = kolom.x, .Top = 413, .Width = 24, .Height = 28,
@@ -221,7 +223,7 @@ void TZelvar::MaakLogo() {
 void TZelvar::ZetTabVolgorde() {
     std::vector<TControl*> volgorde{p(1, 1), Button2, p(1, 2), p(1, 3), p(1, 4)};
     for (int r = 2; r <= AantalRijen; ++r) {
-        for (int k = 1; k <= 4; ++k) {
+        for (int k = 1; k <= CodeLengte; ++k) {
             volgorde.push_back(p(r, k));
         }
     }
@@ -239,14 +241,23 @@ void TZelvar::GebruikReeksTrekking(std::unique_ptr<quorvant::Trekking> trekking)
     reeksTrekking_ = std::move(trekking);
 }
 
-TEdit* TZelvar::p(int rij, int positie) const {
-    return cellen_[static_cast<std::size_t>(rij - 1)][static_cast<std::size_t>(positie - 1)];
+namespace {
+constexpr std::size_t RijIndex(int rij) {
+    assert(rij >= 1 && rij <= AantalRijen);
+    return static_cast<std::size_t>(rij - 1);
 }
-TLabel* TZelvar::bw(int rij) const { return witLabels_[static_cast<std::size_t>(rij - 1)]; }
-TLabel* TZelvar::bz(int rij) const { return zwartLabels_[static_cast<std::size_t>(rij - 1)]; }
-TEdit* TZelvar::Aantal(int rij) const { return aantallen_[static_cast<std::size_t>(rij - 1)]; }
-TEdit* TZelvar::Code(int positie) const { return code_[static_cast<std::size_t>(positie - 1)]; }
-TEdit* TZelvar::Invul(int positie) const { return invul_[static_cast<std::size_t>(positie - 1)]; }
+constexpr std::size_t PositieIndex(int positie) {
+    assert(positie >= 1 && positie <= CodeLengte);
+    return static_cast<std::size_t>(positie - 1);
+}
+}  // namespace
+
+TEdit* TZelvar::p(int rij, int positie) const { return cellen_[RijIndex(rij)][PositieIndex(positie)]; }
+TLabel* TZelvar::bw(int rij) const { return witLabels_[RijIndex(rij)]; }
+TLabel* TZelvar::bz(int rij) const { return zwartLabels_[RijIndex(rij)]; }
+TEdit* TZelvar::Aantal(int rij) const { return aantallen_[RijIndex(rij)]; }
+TEdit* TZelvar::Code(int positie) const { return code_[PositieIndex(positie)]; }
+TEdit* TZelvar::Invul(int positie) const { return invul_[PositieIndex(positie)]; }
 
 // --- The game on the board ---
 
@@ -254,18 +265,18 @@ void TZelvar::FormCreate() { Opnieuw(); }
 
 void TZelvar::Opnieuw() {
     spel_.Opnieuw();
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= CodeLengte; ++k) {
         Code(k)->SetColor(clSilver);
         Code(k)->SetText(" ");
     }
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= CodeLengte; ++k) {
         ZetMarkering(*Invul(k), Markeringen[0]);
     }
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= CodeLengte; ++k) {
         ToonInvoer(k);
     }
     for (int r = 1; r <= AantalRijen; ++r) {
-        for (int k = 1; k <= 4; ++k) {
+        for (int k = 1; k <= CodeLengte; ++k) {
             p(r, k)->SetText(" ");
         }
     }
@@ -279,9 +290,9 @@ void TZelvar::Opnieuw() {
 }
 
 void TZelvar::ToonCode() {
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= CodeLengte; ++k) {
         Code(k)->SetColor(clWhite);
-        Code(k)->SetText(Tekst(spel_.GeheimeCode[static_cast<std::size_t>(k - 1)]));
+        Code(k)->SetText(Tekst(spel_.GeheimeCode()[PositieIndex(k)]));
     }
 }
 
@@ -291,12 +302,11 @@ void TZelvar::Button2Click() {
         return;  // all twelve rows are filled: nothing until "Nieuw"
     }
     const int r = uitslag->Rij;
-    const LetterCode& rij = spel_.RijLettersVan(r);
-    for (int k = 1; k <= 4; ++k) {
-        p(r, k)->SetText(Tekst(rij[static_cast<std::size_t>(k - 1)]));
+    for (int k = 1; k <= CodeLengte; ++k) {
+        p(r, k)->SetText(Tekst(uitslag->Gok[PositieIndex(k)]));
     }
-    bw(r)->SetCaption(std::to_string(spel_.RijWitVan(r)));
-    bz(r)->SetCaption(std::to_string(spel_.RijZwartVan(r)));
+    bw(r)->SetCaption(std::to_string(uitslag->Score.Wit));
+    bz(r)->SetCaption(std::to_string(uitslag->Score.Zwart));
     if (r < AantalRijen) {
         Aantal(r + 1)->SetText(std::to_string(uitslag->Aantal));
     }
@@ -327,30 +337,22 @@ Letter TZelvar::LetterPlus(Letter letter) { return static_cast<Letter>(letter + 
 Letter TZelvar::LetterMin(Letter letter) { return static_cast<Letter>(letter - 1); }
 
 void TZelvar::ToonInvoer(int positie) {
-    Invul(positie)->SetText(Tekst(spel_.Invoer[static_cast<std::size_t>(positie - 1)]));
+    Invul(positie)->SetText(Tekst(spel_.Invoer()[PositieIndex(positie)]));
 }
 
-void TZelvar::LetterOmhoog(int positie) {
+// A ring of twelve letters: past L comes A again, before A comes L.
+void TZelvar::LetterStap(int positie, Richting richting) {
     if (Invul(positie)->FontColor() == clRed) {
         return;  // Vastgezet
     }
-    Letter& letter = spel_.Invoer[static_cast<std::size_t>(positie - 1)];
-    letter = LetterPlus(letter);
-    if (letter > quorvant::LaatsteLetter) {
-        letter = quorvant::EersteLetter;
+    LetterCode invoer = spel_.Invoer();
+    Letter& letter = invoer[PositieIndex(positie)];
+    const bool omhoog = richting == Richting::Omhoog;
+    letter = omhoog ? LetterPlus(letter) : LetterMin(letter);
+    if (letter < quorvant::EersteLetter || letter > quorvant::LaatsteLetter) {
+        letter = omhoog ? quorvant::EersteLetter : quorvant::LaatsteLetter;
     }
-    ToonInvoer(positie);
-}
-
-void TZelvar::LetterOmlaag(int positie) {
-    if (Invul(positie)->FontColor() == clRed) {
-        return;  // Vastgezet
-    }
-    Letter& letter = spel_.Invoer[static_cast<std::size_t>(positie - 1)];
-    letter = LetterMin(letter);
-    if (letter < quorvant::EersteLetter) {
-        letter = quorvant::LaatsteLetter;
-    }
+    spel_.ZetInvoer(invoer);
     ToonInvoer(positie);
 }
 
@@ -368,20 +370,20 @@ void TZelvar::VolgendeMarkering(int positie) {
 
 // Quick fills and the random series leave every Markering as it is.
 void TZelvar::VulInvoer(const LetterCode& letters) {
-    spel_.Invoer = letters;
-    for (int k = 1; k <= 4; ++k) {
+    spel_.ZetInvoer(letters);
+    for (int k = 1; k <= CodeLengte; ++k) {
         ToonInvoer(k);
     }
 }
 
-void TZelvar::Button5Click() { LetterOmhoog(1); }
-void TZelvar::Button6Click() { LetterOmhoog(2); }
-void TZelvar::Button11Click() { LetterOmhoog(3); }
-void TZelvar::Button12Click() { LetterOmhoog(4); }
-void TZelvar::Button7Click() { LetterOmlaag(1); }
-void TZelvar::Button8Click() { LetterOmlaag(2); }
-void TZelvar::Button9Click() { LetterOmlaag(3); }
-void TZelvar::Button10Click() { LetterOmlaag(4); }
+void TZelvar::Button5Click() { LetterStap(1, Richting::Omhoog); }
+void TZelvar::Button6Click() { LetterStap(2, Richting::Omhoog); }
+void TZelvar::Button11Click() { LetterStap(3, Richting::Omhoog); }
+void TZelvar::Button12Click() { LetterStap(4, Richting::Omhoog); }
+void TZelvar::Button7Click() { LetterStap(1, Richting::Omlaag); }
+void TZelvar::Button8Click() { LetterStap(2, Richting::Omlaag); }
+void TZelvar::Button9Click() { LetterStap(3, Richting::Omlaag); }
+void TZelvar::Button10Click() { LetterStap(4, Richting::Omlaag); }
 void TZelvar::Vast1Click() { VolgendeMarkering(1); }
 void TZelvar::Vast2Click() { VolgendeMarkering(2); }
 void TZelvar::vast3Click() { VolgendeMarkering(3); }

@@ -17,7 +17,7 @@ class TZelvar : public forms::TForm {
 public:
     TZelvar();
 
-    // The one game record; the window shows it and the input row writes its Invoer.
+    // The one game record; the window shows it and the input row sets its Invoer.
     quorvant::Spel& Spel() { return spel_; }
     // Where "XXXX" draws its series (the clock, unless a test substitutes one).
     void GebruikReeksTrekking(std::unique_ptr<quorvant::Trekking> trekking);
@@ -102,8 +102,8 @@ private:
     void ZetTabVolgorde();
 
     // The shared steps of the families of input-row handlers, for one position 1 to 4.
-    void LetterOmhoog(int positie);
-    void LetterOmlaag(int positie);
+    enum class Richting { Omhoog, Omlaag };
+    void LetterStap(int positie, Richting richting);
     void VolgendeMarkering(int positie);
     void VulInvoer(const quorvant::LetterCode& letters);
     void ToonInvoer(int positie);
@@ -111,12 +111,12 @@ private:
     quorvant::Spel spel_;
     std::unique_ptr<quorvant::Trekking> reeksTrekking_;
 
-    std::array<std::array<forms::TEdit*, 4>, quorvant::AantalRijen> cellen_{};
+    std::array<std::array<forms::TEdit*, quorvant::CodeLengte>, quorvant::AantalRijen> cellen_{};
     std::array<forms::TLabel*, quorvant::AantalRijen> witLabels_{};
     std::array<forms::TLabel*, quorvant::AantalRijen> zwartLabels_{};
     std::array<forms::TEdit*, quorvant::AantalRijen> aantallen_{};
-    std::array<forms::TEdit*, 4> code_{};
-    std::array<forms::TEdit*, 4> invul_{};
+    std::array<forms::TEdit*, quorvant::CodeLengte> code_{};
+    std::array<forms::TEdit*, quorvant::CodeLengte> invul_{};
 };
 
 extern TZelvar* Zelvar;

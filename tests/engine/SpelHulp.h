@@ -1,10 +1,13 @@
-// What the engine tests share: a draw that plays chosen hidden codes, an independent
-// count-based scoring, and a snapshot of the whole game record.
+// What the engine and window tests share: a draw that plays chosen hidden codes, an
+// independent count-based scoring, a snapshot of the whole game record, and whole games.
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstddef>
 #include <memory>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -69,20 +72,46 @@ inline LetterCode CodeNummer(int n) {
             static_cast<Letter>(EersteLetter + n % 12)};
 }
 
-// Every field of the game record, to compare a record before and after an operation.
+// Everything the record holds, to compare a record before and after an operation.
 struct Opname {
     LetterCode GeheimeCode;
     LetterCode Invoer;
     std::int32_t RijNr;
-    std::array<LetterCode, AantalRijen> RijLetters;
-    std::array<std::int32_t, AantalRijen> RijZwart;
-    std::array<std::int32_t, AantalRijen> RijWit;
+    std::array<Rij, AantalRijen> Rijen;
     friend bool operator==(const Opname&, const Opname&) = default;
 };
 
-inline Opname NeemOp(const Spel& spel) {
-    return {spel.GeheimeCode, spel.Invoer,   spel.RijNr,
-            spel.RijLetters,  spel.RijZwart, spel.RijWit};
-}
+inline Opname NeemOp(const Spel& spel) { return {spel.GeheimeCode(), spel.Invoer(), spel.RijNr(), spel.Rijen()}; }
+
+// One turn of a whole game and all that it should give.
+struct Beurt {
+    const char* gok;
+    std::int32_t zwart;
+    std::int32_t wit;
+    std::int32_t aantal;  // codes still possible after the row
+    bool uitdaging = false;
+    bool gevonden = false;
+    bool einde = false;
+};
+
+struct Partij {
+    const char* geheim;
+    std::vector<Beurt> beurten;
+    friend std::ostream& operator<<(std::ostream& os, const Partij& partij) { return os << partij.geheim; }
+};
+
+// Games whose counts were worked out by hand: narrowing to one code, a challenge after a
+// wrong guess with one code left, and a repeated letter in the hidden code.
+inline const std::vector<Partij> HelePartijen = {
+    {"BLAB",
+     {{"ABCD", 0, 2, 3192},
+      {"EFGH", 0, 0, 936},
+      {"IJKL", 0, 1, 264},
+      {"AABB", 1, 2, 12},
+      {"BBAA", 2, 1, 12},
+      {"BLAB", 4, 0, 1, false, true}}},
+    {"BBAA", {{"AABB", 0, 4, 1, true}, {"BBAA", 4, 0, 1, false, true}}},
+    {"CCCC", {{"ABCD", 1, 0, 2916}, {"CCCC", 4, 0, 1, false, true}, {"CCCD", 3, 0, 1, true}}},
+};
 
 }  // namespace quorvant::test

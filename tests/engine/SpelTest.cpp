@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 #include <vector>
 
 #include "SpelHulp.h"
@@ -14,44 +13,30 @@ namespace {
 using test::NeemOp;
 using test::SpelMet;
 
-// One turn as the window sees it.
-struct Beurt {
-    const char* gok;
-    std::int32_t zwart;
-    std::int32_t wit;
-    std::int32_t aantal;
-    bool uitdaging = false;
-    bool gevonden = false;
-    bool einde = false;
-};
-
-struct Partij {
-    const char* geheim;
-    std::vector<Beurt> beurten;
-};
-
-std::ostream& operator<<(std::ostream& os, const Partij& partij) { return os << partij.geheim; }
+using test::Beurt;
+using test::Partij;
 
 // Plays the turns from a new game and checks every outcome and what the record keeps.
 void Speel(Spel& spel, const std::vector<Beurt>& beurten) {
     for (const Beurt& beurt : beurten) {
-        const int r = spel.RijNr;
+        const int r = spel.RijNr();
         SCOPED_TRACE(testing::Message() << "rij " << r << " " << beurt.gok);
-        spel.Invoer = Code(beurt.gok);
+        spel.ZetInvoer(Code(beurt.gok));
         const std::optional<BeurtUitslag> uitslag = spel.BeoordeelRij();
         ASSERT_TRUE(uitslag.has_value());
         EXPECT_EQ(uitslag->Rij, r);
+        EXPECT_EQ(uitslag->Gok, Code(beurt.gok));
         EXPECT_EQ(uitslag->Score, (Beoordeling{beurt.zwart, beurt.wit}));
         EXPECT_EQ(uitslag->Aantal, beurt.aantal);
         EXPECT_EQ(uitslag->Uitdaging, beurt.uitdaging);
         EXPECT_EQ(uitslag->Gevonden, beurt.gevonden);
         EXPECT_EQ(uitslag->Einde, beurt.einde);
-        // The row is kept, the input row keeps the guess, and the next turn fills the next row.
-        EXPECT_EQ(spel.RijLettersVan(r), Code(beurt.gok));
-        EXPECT_EQ(spel.RijZwartVan(r), beurt.zwart);
-        EXPECT_EQ(spel.RijWitVan(r), beurt.wit);
-        EXPECT_EQ(spel.Invoer, Code(beurt.gok));
-        EXPECT_EQ(spel.RijNr, r + 1);
+        // The row is kept, the input row keeps the guess, the next turn fills the next row,
+        // and until then the count stays the one the turn gave.
+        EXPECT_EQ(spel.RijVan(r), (Rij{Code(beurt.gok), {beurt.zwart, beurt.wit}}));
+        EXPECT_EQ(spel.Invoer(), Code(beurt.gok));
+        EXPECT_EQ(spel.RijNr(), r + 1);
+        EXPECT_EQ(spel.BerekenAantal(), beurt.aantal);
     }
 }
 
@@ -60,27 +45,14 @@ class HeleSpellen : public testing::TestWithParam<Partij> {};
 // Catches any slip between scoring, storing, counting and the flags over real games.
 TEST_P(HeleSpellen, ScoreCountAndFlagsOfEveryRow) {
     Spel spel = SpelMet({Code(GetParam().geheim)});
-    EXPECT_EQ(spel.RijNr, 1);
-    EXPECT_EQ(spel.Invoer, Code("ABCD"));
-    EXPECT_EQ(spel.GeheimeCode, Code(GetParam().geheim));
+    EXPECT_EQ(spel.RijNr(), 1);
+    EXPECT_EQ(spel.Invoer(), Code("ABCD"));
+    EXPECT_EQ(spel.GeheimeCode(), Code(GetParam().geheim));
     Speel(spel, GetParam().beurten);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spel, HeleSpellen,
-    testing::Values(Partij{"BLAB",
-                           {{"ABCD", 0, 2, 3192},
-                            {"EFGH", 0, 0, 936},
-                            {"IJKL", 0, 1, 264},
-                            {"AABB", 1, 2, 12},
-                            {"BBAA", 2, 1, 12},
-                            {"BLAB", 4, 0, 1, false, true}}},
-                    Partij{"BBAA", {{"AABB", 0, 4, 1, true}, {"BBAA", 4, 0, 1, false, true}}},
-                    Partij{"CCCC",
-                           {{"ABCD", 1, 0, 2916},
-                            {"CCCC", 4, 0, 1, false, true},
-                            {"CCCD", 3, 0, 1, true}}}),
-    [](const auto& info) { return std::string(info.param.geheim); });
+INSTANTIATE_TEST_SUITE_P(Spel, HeleSpellen, testing::ValuesIn(test::HelePartijen),
+                         [](const auto& info) { return std::string(info.param.geheim); });
 
 // Catches a win that ends the game: play goes on against the same code, a wrong guess
 // then counts 1 and challenges, a right one is found again.
@@ -129,7 +101,7 @@ TEST(BeoordeelRij, RefusedBeforeTheFirstGameAndAfterRowTwelve) {
     Spel spel = SpelMet({Code("BLAB")});
     Speel(spel, std::vector<Beurt>(11, Beurt{"ABCD", 0, 2, 3192}));
     Speel(spel, {{"ABCD", 0, 2, 3192, false, false, true}});
-    spel.Invoer = Code("BLAB");
+    spel.ZetInvoer(Code("BLAB"));
     const test::Opname klaar = NeemOp(spel);
     EXPECT_FALSE(spel.BeoordeelRij().has_value());
     EXPECT_EQ(NeemOp(spel), klaar);
@@ -142,17 +114,48 @@ TEST(Opnieuw, StartsOverInRowOneWithAFreshCode) {
     Speel(spel, {{"ABCD", 0, 2, 3192}, {"EFGH", 0, 0, 936}, {"IJKL", 0, 1, 264}});
 
     spel.Opnieuw();
-    EXPECT_EQ(spel.RijNr, 1);
-    EXPECT_EQ(spel.GeheimeCode, Code("BBAA"));
-    EXPECT_EQ(spel.Invoer, Code("ABCD"));
+    EXPECT_EQ(spel.RijNr(), 1);
+    EXPECT_EQ(spel.GeheimeCode(), Code("BBAA"));
+    EXPECT_EQ(spel.Invoer(), Code("ABCD"));
     Speel(spel, {{"ABCD", 1, 1, 2052}, {"AABB", 0, 4, 1, true}});
 
     // Also from a finished game.
     Speel(spel, std::vector<Beurt>(9, Beurt{"BBAA", 4, 0, 1, false, true}));
     Speel(spel, {{"BBAA", 4, 0, 1, false, true, true}});
     spel.Opnieuw();
-    EXPECT_EQ(spel.GeheimeCode, Code("CCCC"));
+    EXPECT_EQ(spel.GeheimeCode(), Code("CCCC"));
     Speel(spel, {{"ABCD", 1, 0, 2916}});
+}
+
+// Catches a count that reads the wrong rows outside a turn: the previous game's rows after a
+// new game, the empty next row between turns, or a row past twelve after the last one.
+TEST(BerekenAantal, CountsTheRowsAssessedSoFarAtAnyMoment) {
+    struct Moment {
+        const char* wat;
+        std::vector<const char*> gokken;  // played against BCDE, then optionally a new game
+        bool opnieuw;
+        std::int32_t aantal;
+    };
+    const Moment momenten[] = {
+        {"before the first turn", {}, false, AantalCodes},
+        {"between turns", {"AAAA"}, false, 14641},
+        // No A, and one B in position 1 or 2 among ten other letters: 2 * 10^3.
+        {"between turns", {"AAAA", "AABB"}, false, 2000},
+        {"after a new game", {"AAAA", "BBBB"}, true, AantalCodes},
+        {"after row twelve", std::vector<const char*>(12, "AAAA"), false, 14641},
+        {"new game after row twelve", std::vector<const char*>(12, "AAAA"), true, AantalCodes},
+    };
+    for (const Moment& m : momenten) {
+        Spel spel = SpelMet({Code("BCDE"), Code("FGHI")});
+        for (const char* gok : m.gokken) {
+            spel.ZetInvoer(Code(gok));
+            ASSERT_TRUE(spel.BeoordeelRij().has_value());
+        }
+        if (m.opnieuw) {
+            spel.Opnieuw();
+        }
+        EXPECT_EQ(spel.BerekenAantal(), m.aantal) << m.wat << " after " << m.gokken.size() << " rows";
+    }
 }
 
 }  // namespace

@@ -1,19 +1,78 @@
-// The possibility counter: known counts after a first row, and agreement with a plain
-// filter over whole seeded games.
+// The possibility counter: its fast scoring against the two-pass rule on every pair, known
+// counts after a first row, and agreement with a plain filter after every first row and over
+// seeded games.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <random>
+#include <vector>
 
 #include "SpelHulp.h"
 #include "Spel.h"
+#include "Teller.h"
 
 namespace quorvant {
 namespace {
 
+// Under the sanitizers every pair would take minutes; every 61st guess still meets every
+// letter pattern.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int GokStap = 61;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int GokStap = 61;
+#else
+constexpr int GokStap = 1;
+#endif
+#else
+constexpr int GokStap = 1;
+#endif
+
+std::int32_t TelNaEenRij(const LetterCode& gok, Beoordeling score) {
+    const Rij rij{gok, score};
+    return TelMogelijkeCodes({&rij, 1});
+}
 std::int32_t TelNaEenRij(const char* gok, std::int32_t zwart, std::int32_t wit) {
-    const LetterCode rij = Code(gok);
-    return TelMogelijkeCodes(&rij, &zwart, &wit, 1);
+    return TelNaEenRij(Code(gok), {zwart, wit});
+}
+
+// Catches any slip of the fast scoring (a distinct letter counted twice, a padded letter that
+// matches, a position mixed up) and a keep flag cleared by the wrong result: for every guess
+// against every code the fast score equals Beoordeel, and after every first row (each of the
+// fourteen results, and 3/1 that no code gives) the count equals a plain filter by Beoordeel.
+TEST(TelMogelijkeCodes, ScoresAndCountsEveryFirstRowAsTheRuleDoes) {
+    std::vector<LetterCode> alle;
+    for (int n = 0; n < AantalCodes; ++n) {
+        alle.push_back(test::CodeNummer(n));
+    }
+    std::vector<std::uint8_t> zwart(AantalCodes);
+    std::vector<std::uint8_t> samen(AantalCodes);
+    for (int g = 0; g < AantalCodes; g += GokStap) {
+        const LetterCode& gok = alle[static_cast<std::size_t>(g)];
+        BeoordeelAlleCodes(gok, zwart, samen);
+        std::int32_t telling[CodeLengte + 1][CodeLengte + 1] = {};
+        for (std::size_t n = 0; n < alle.size(); ++n) {
+            const Beoordeling score = Beoordeel(gok, alle[n]);
+            if (zwart[n] != score.Zwart || samen[n] != score.Zwart + score.Wit) {
+                FAIL() << Tekst(gok) << " tegen " << Tekst(alle[n]) << ": " << int{zwart[n]} << " zwart, "
+                       << int{samen[n]} << " samen, not " << score.Zwart << "/" << score.Wit;
+            }
+            ++telling[score.Zwart][score.Wit];
+        }
+        for (int z = 0; z <= CodeLengte; ++z) {
+            for (int w = 0; z + w <= CodeLengte; ++w) {
+                ASSERT_EQ(TelNaEenRij(gok, {z, w}), telling[z][w]) << Tekst(gok) << " " << z << "/" << w;
+            }
+        }
+    }
+}
+
+// Catches scores outside the fourteen that wrap into real ones inside the byte arithmetic.
+TEST(TelMogelijkeCodes, CountsNothingForScoresNoCodeGives) {
+    const Beoordeling onmogelijk[] = {{-1, 0}, {0, -1}, {5, 0}, {0, 5}, {3, 2}, {0, 256}, {256, 0}, {-4, 4}};
+    for (const Beoordeling& score : onmogelijk) {
+        EXPECT_EQ(TelNaEenRij(Code("ABCD"), score), 0) << score.Zwart << "/" << score.Wit;
+    }
 }
 
 struct Telling {
@@ -51,35 +110,31 @@ TEST(TelMogelijkeCodes, CountsFirstRowsWithRepeatedLetters) {
     EXPECT_EQ(Beoordeel(Code("AABB"), Code("BBAA")), (Beoordeling{0, 4}));
 }
 
-// Catches an early exit that skips rows (the last one, or all after the first): over
-// seeded games of twelve rows each count equals a plain filter of all codes.
-TEST(TelMogelijkeCodes, MatchesAPlainFilterOverWholeGames) {
+// Catches rows that are skipped or not all applied (the last one, all after the first): over
+// seeded histories of 1 to 12 rows each count equals a plain filter of all codes. Half the
+// games draw from few letters, so repeated letters and narrow counts occur.
+TEST(TelMogelijkeCodes, MatchesAPlainFilterOverSeededHistories) {
     std::mt19937 generator(7);
-    std::uniform_int_distribution<int> codeNummer(0, AantalCodes - 1);
-    for (int spel = 0; spel < 8; ++spel) {
-        const LetterCode geheim = test::CodeNummer(codeNummer(generator));
-        std::array<LetterCode, AantalRijen> letters{};
-        std::array<std::int32_t, AantalRijen> zwart{};
-        std::array<std::int32_t, AantalRijen> wit{};
+    for (int spel = 0; spel < 12; ++spel) {
+        std::uniform_int_distribution<int> letter(0, spel % 2 == 0 ? AantalLetters - 1 : 2);
+        const auto trek = [&] {
+            LetterCode code{};
+            for (auto& l : code) l = static_cast<Letter>(EersteLetter + letter(generator));
+            return code;
+        };
+        const LetterCode geheim = trek();
+        std::vector<Rij> rijen;
+        std::vector<LetterCode> mogelijk;
+        for (int n = 0; n < AantalCodes; ++n) {
+            mogelijk.push_back(test::CodeNummer(n));
+        }
         for (int r = 1; r <= AantalRijen; ++r) {
-            const auto i = static_cast<std::size_t>(r - 1);
-            letters[i] = test::CodeNummer(codeNummer(generator));
-            const Beoordeling score = test::TelBeoordeling(letters[i], geheim);
-            zwart[i] = score.Zwart;
-            wit[i] = score.Wit;
-
-            std::int32_t verwacht = 0;
-            for (int n = 0; n < AantalCodes; ++n) {
-                bool klopt = true;
-                for (std::size_t s = 0; s <= i; ++s) {
-                    klopt = klopt &&
-                            test::TelBeoordeling(letters[s], test::CodeNummer(n)) ==
-                                Beoordeling{zwart[s], wit[s]};
-                }
-                verwacht += klopt ? 1 : 0;
-            }
-            ASSERT_GE(verwacht, 1);  // the hidden code always survives
-            ASSERT_EQ(TelMogelijkeCodes(letters.data(), zwart.data(), wit.data(), r), verwacht)
+            const LetterCode gok = trek();
+            const Beoordeling score = test::TelBeoordeling(gok, geheim);
+            rijen.push_back({gok, score});
+            std::erase_if(mogelijk, [&](const LetterCode& c) { return test::TelBeoordeling(gok, c) != score; });
+            ASSERT_GE(mogelijk.size(), 1U);  // the hidden code always survives
+            ASSERT_EQ(TelMogelijkeCodes(rijen), static_cast<std::int32_t>(mogelijk.size()))
                 << "geheim " << Tekst(geheim) << ", rij " << r;
         }
     }

@@ -82,7 +82,7 @@ TEST(Opnieuw, TwoNewGamesInARowDrawFreshCodes) {
     EXPECT_LE(GelijkAanVorige(2000,
                               [&spel] {
                                   spel.Opnieuw();
-                                  return spel.GeheimeCode;
+                                  return spel.GeheimeCode();
                               }),
               3);
 }

@@ -33,7 +33,7 @@ constexpr int MaxOpdrachten = 48;
 
 [[noreturn]] void Fout(const char* wat, int opdracht, const Spel& spel) {
     std::fprintf(stderr, "engine fault after command %d: %s (hidden %s, RijNr %d, Invoer %s)\n", opdracht, wat,
-                 Tekst(spel.GeheimeCode).c_str(), spel.RijNr, Tekst(spel.Invoer).c_str());
+                 Tekst(spel.GeheimeCode()).c_str(), spel.RijNr(), Tekst(spel.Invoer()).c_str());
     std::abort();
 }
 
@@ -98,11 +98,12 @@ void NieuwSpel(Spel& spel, const LetterCode& geheim, int opdracht) {
     const Opname voor = NeemOp(spel);
     spel.GebruikTrekking(std::make_unique<test::VasteTrekking>(std::vector<LetterCode>{geheim}));
     spel.Opnieuw();
-    EIS(spel.RijNr == 1);
-    EIS(spel.GeheimeCode == geheim);
-    EIS(spel.Invoer == quorvant::Code("ABCD"));
+    EIS(spel.RijNr() == 1);
+    EIS(spel.GeheimeCode() == geheim);
+    EIS(spel.Invoer() == quorvant::Code("ABCD"));
     // Earlier rows stay until a turn overwrites them; nothing reads them meanwhile.
-    EIS(spel.RijLetters == voor.RijLetters && spel.RijZwart == voor.RijZwart && spel.RijWit == voor.RijWit);
+    EIS(spel.Rijen() == voor.Rijen);
+    EIS(spel.BerekenAantal() == AantalCodes);
 }
 
 // One turn on the current Invoer. `mogelijk` holds the codes that agree with every row of
@@ -126,7 +127,7 @@ void Beurt(Spel& spel, std::vector<LetterCode>& mogelijk, int opdracht) {
     EIS(EenVanDeVeertien(score, gok == geheim));
     // Against the previous row as well, a pair of codes the hidden code does not choose.
     if (r > 1) {
-        const LetterCode& vorige = spel.RijLettersVan(r - 1);
+        const LetterCode& vorige = spel.RijVan(r - 1).Letters;
         const Beoordeling onderling = Beoordeel(gok, vorige);
         EIS(onderling == Beoordeel(vorige, gok));
         EIS(onderling == TelBeoordeling(gok, vorige));
@@ -135,18 +136,16 @@ void Beurt(Spel& spel, std::vector<LetterCode>& mogelijk, int opdracht) {
 
     EIS(uitslag->Rij == r);
     EIS(uitslag->Score == score);
-    EIS(spel.RijLettersVan(r) == gok && spel.RijZwartVan(r) == score.Zwart && spel.RijWitVan(r) == score.Wit);
-    EIS(spel.RijNr == r + 1);
-    EIS(spel.Invoer == gok && spel.GeheimeCode == geheim);
+    EIS(uitslag->Gok == gok);
+    EIS(spel.RijVan(r) == (Rij{gok, score}));
+    EIS(spel.RijNr() == r + 1);
+    EIS(spel.Invoer() == gok && spel.GeheimeCode() == geheim);
     for (int s = 1; s < r; ++s) {
-        const auto i = static_cast<std::size_t>(s - 1);
-        EIS(spel.RijLettersVan(s) == voor.RijLetters[i] && spel.RijZwartVan(s) == voor.RijZwart[i] &&
-            spel.RijWitVan(s) == voor.RijWit[i]);
+        EIS(spel.RijVan(s) == voor.Rijen[static_cast<std::size_t>(s - 1)]);
     }
     // The hidden code agrees with every row, so it is always counted.
     for (int s = 1; s <= r; ++s) {
-        EIS(TelBeoordeling(spel.RijLettersVan(s), geheim) ==
-            (Beoordeling{spel.RijZwartVan(s), spel.RijWitVan(s)}));
+        EIS(TelBeoordeling(spel.RijVan(s).Letters, geheim) == spel.RijVan(s).Score);
     }
     std::erase_if(mogelijk, [&](const LetterCode& code) { return TelBeoordeling(gok, code) != score; });
     EIS(std::find(mogelijk.begin(), mogelijk.end(), geheim) != mogelijk.end());
@@ -155,6 +154,8 @@ void Beurt(Spel& spel, std::vector<LetterCode>& mogelijk, int opdracht) {
     EIS(uitslag->Gevonden == (score.Zwart == CodeLengte));
     EIS(uitslag->Uitdaging == (uitslag->Aantal == 1 && !uitslag->Gevonden && r < AantalRijen));
     EIS(uitslag->Einde == (r == AantalRijen));
+    // Between turns the count stays the one the turn gave.
+    EIS(spel.BerekenAantal() == uitslag->Aantal);
 }
 
 }  // namespace
@@ -190,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!gok) {
                 break;
             }
-            spel.Invoer = *gok;
+            spel.ZetInvoer(*gok);
             Beurt(spel, mogelijk, opdracht);
         }
     }

@@ -636,15 +636,15 @@ void Aap::Controleer() {
     }
 
     const quorvant::Spel& spel = Zelvar->Spel();
-    Eis(spel.GeheimeCode == v_.geheim, "the hidden code is " + quorvant::Tekst(spel.GeheimeCode) + ", drawn was " +
+    Eis(spel.GeheimeCode() == v_.geheim, "the hidden code is " + quorvant::Tekst(spel.GeheimeCode()) + ", drawn was " +
                                            quorvant::Tekst(v_.geheim));
-    Eis(spel.RijNr == static_cast<int>(v_.rijen.size()) + 1,
-        "RijNr is " + std::to_string(spel.RijNr) + " after " + std::to_string(v_.rijen.size()) + " rows");
-    Eis(spel.Invoer == v_.invoer, "Invoer is " + quorvant::Tekst(spel.Invoer) + ", not " + quorvant::Tekst(v_.invoer));
+    Eis(spel.RijNr() == static_cast<int>(v_.rijen.size()) + 1,
+        "RijNr is " + std::to_string(spel.RijNr()) + " after " + std::to_string(v_.rijen.size()) + " rows");
+    Eis(spel.Invoer() == v_.invoer, "Invoer is " + quorvant::Tekst(spel.Invoer()) + ", not " + quorvant::Tekst(v_.invoer));
     for (int r = 1; r <= static_cast<int>(v_.rijen.size()); ++r) {
         const LetterCode& rij = v_.rijen[static_cast<std::size_t>(r - 1)];
         const Beoordeling vers = TelBeoordeling(rij, v_.geheim);
-        Eis(spel.RijLettersVan(r) == rij && spel.RijZwartVan(r) == vers.Zwart && spel.RijWitVan(r) == vers.Wit,
+        Eis(spel.RijVan(r) == quorvant::Rij{rij, vers},
             "the record's row " + std::to_string(r));
     }
     ControleerBord();

@@ -50,56 +50,34 @@ protected:
     }
 };
 
-struct Beurt {
-    const char* gok;
-    const char* wit;
-    const char* zwart;
-    const char* aantal;              // beside the next row, or nullptr after row 12
-    std::vector<std::string> meldingen;  // the modal messages this turn opens
-};
-
-// Guards the whole road of a turn, row by row, against the counted examples.
+// Guards the whole road of a turn, row by row, against the counted examples the engine's
+// tests play as well.
 TEST_F(BordTest, wholeGamesShowScoresCountsAndMessagesRowByRow) {
-    struct Partij {
-        const char* geheim;
-        std::vector<Beurt> beurten;
-    };
-    const Partij partijen[] = {
-        {"BLAB",
-         {{"ABCD", "2", "0", "3192", {}},
-          {"EFGH", "0", "0", "936", {}},
-          {"IJKL", "1", "0", "264", {}},
-          {"AABB", "2", "1", "12", {}},
-          {"BBAA", "1", "2", "12", {}},
-          {"BLAB", "0", "4", "1", {"GoedDlg+code"}}}},
-        {"BBAA", {{"AABB", "4", "0", "1", {"UitdagingDlg"}}, {"BBAA", "0", "4", "1", {"GoedDlg+code"}}}},
-        {"CCCC",
-         {{"ABCD", "0", "1", "2916", {}},
-          {"CCCC", "0", "4", "1", {"GoedDlg+code"}},
-          {"CCCD", "0", "3", "1", {"UitdagingDlg"}}}},
-    };
     OnthullingBijGoed();
-    for (const Partij& partij : partijen) {
+    for (const quorvant::test::Partij& partij : quorvant::test::HelePartijen) {
         NieuwSpelMet({partij.geheim});
         int r = 1;
-        for (const Beurt& beurt : partij.beurten) {
+        for (const quorvant::test::Beurt& beurt : partij.beurten) {
             geopend.clear();
             const bool alGevonden = CodeOnthuld();
             Beoordeel(beurt.gok);
             EXPECT_EQ(RijOpBord(r), beurt.gok) << partij.geheim << " row " << r;
-            EXPECT_EQ(Zelvar->bw(r)->Caption(), beurt.wit) << partij.geheim << " row " << r;
-            EXPECT_EQ(Zelvar->bz(r)->Caption(), beurt.zwart) << partij.geheim << " row " << r;
-            EXPECT_EQ(Zelvar->Aantal(r + 1)->Text(), beurt.aantal) << partij.geheim << " row " << r;
-            EXPECT_EQ(geopend, beurt.meldingen) << partij.geheim << " row " << r;
+            EXPECT_EQ(Zelvar->bw(r)->Caption(), std::to_string(beurt.wit)) << partij.geheim << " row " << r;
+            EXPECT_EQ(Zelvar->bz(r)->Caption(), std::to_string(beurt.zwart)) << partij.geheim << " row " << r;
+            EXPECT_EQ(Zelvar->Aantal(r + 1)->Text(), std::to_string(beurt.aantal)) << partij.geheim << " row " << r;
+            std::vector<std::string> meldingen;
+            if (beurt.uitdaging) meldingen.emplace_back("UitdagingDlg");
+            if (beurt.gevonden) meldingen.emplace_back("GoedDlg+code");
+            EXPECT_EQ(geopend, meldingen) << partij.geheim << " row " << r;
             // Once found the code stays revealed; before, it stays hidden.
-            const bool gevonden = alGevonden || std::string(beurt.zwart) == "4";
+            const bool gevonden = alGevonden || beurt.gevonden;
             EXPECT_EQ(CodeOnthuld(), gevonden) << partij.geheim << " row " << r;
             EXPECT_EQ(CodeOpBord(), gevonden ? partij.geheim : "    ");
             ++r;
         }
         ExpectLeegVanaf(r);
         // The input row keeps the last guess with its colours.
-        EXPECT_EQ(quorvant::Tekst(Zelvar->Spel().Invoer), partij.beurten.back().gok);
+        EXPECT_EQ(quorvant::Tekst(Zelvar->Spel().Invoer()), partij.beurten.back().gok);
     }
 }
 
@@ -189,7 +167,7 @@ TEST_F(BordTest, nieuwResetsTheWholeBoardInAnyState) {
             EXPECT_EQ(Zelvar->Code(k)->Color(), forms::clSilver);
             EXPECT_EQ(Zelvar->Invul(k)->FontColor(), forms::clBlack);
         }
-        EXPECT_EQ(quorvant::Tekst(Zelvar->Spel().Invoer), "ABCD");
+        EXPECT_EQ(quorvant::Tekst(Zelvar->Spel().Invoer()), "ABCD");
         EXPECT_EQ(Zelvar->Invul(1)->Text() + Zelvar->Invul(4)->Text(), "AD");
         // The next turn fills row 1 against the second drawn code.
         Beoordeel("AAAB");

@@ -79,7 +79,7 @@ TEST_F(InvoerRijTest, clickSequencesGiveTheirLettersAndMarkings) {
         Klik(Zelvar->Button3);
         KlikReeks(g.klikken);
         EXPECT_EQ(InvoerOpScherm(), g.letters) << g.fout;
-        EXPECT_EQ(quorvant::Tekst(Zelvar->Spel().Invoer), g.letters) << g.fout;
+        EXPECT_EQ(quorvant::Tekst(Zelvar->Spel().Invoer()), g.letters) << g.fout;
         EXPECT_EQ(Markeringen(), g.markeringen) << g.fout;
     }
 }
@@ -88,14 +88,14 @@ TEST_F(InvoerRijTest, clickSequencesGiveTheirLettersAndMarkings) {
 TEST_F(InvoerRijTest, randomSeriesFillsFromItsOwnDrawAndKeepsColours) {
     Zelvar->GebruikReeksTrekking(std::make_unique<quorvant::test::VasteTrekking>(
         std::vector<quorvant::LetterCode>{quorvant::Code("KALB"), quorvant::Code("LLLA")}));
-    const auto geheim = Zelvar->Spel().GeheimeCode;
+    const auto geheim = Zelvar->Spel().GeheimeCode();
     KlikReeks("Vast2 Vast2 vast4 RandomKnop");
     EXPECT_EQ(InvoerOpScherm(), "KALB");
     EXPECT_EQ(Markeringen(), "zrzb");
     KlikReeks("RandomKnop");
     EXPECT_EQ(InvoerOpScherm(), "LLLA");
-    EXPECT_EQ(quorvant::Tekst(Zelvar->Spel().Invoer), "LLLA");
-    EXPECT_EQ(Zelvar->Spel().GeheimeCode, geheim) << "the series must not draw a new hidden code";
+    EXPECT_EQ(quorvant::Tekst(Zelvar->Spel().Invoer()), "LLLA");
+    EXPECT_EQ(Zelvar->Spel().GeheimeCode(), geheim) << "the series must not draw a new hidden code";
 }
 
 // Guards the program's own clock series: letters stay within A to L and every one turns up.
@@ -111,7 +111,7 @@ TEST_F(InvoerRijTest, clockSeriesStaysWithinTheTwelveLetters) {
             ASSERT_LE(c, 'L');
             gezien.insert(std::string(1, c));
         }
-        ASSERT_EQ(quorvant::Tekst(Zelvar->Spel().Invoer), tekst);
+        ASSERT_EQ(quorvant::Tekst(Zelvar->Spel().Invoer()), tekst);
     }
     EXPECT_EQ(gezien.size(), 12u);
     EXPECT_GT(reeksen.size(), 290u) << "presses in quick succession must not repeat a series";

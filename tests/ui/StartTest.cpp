@@ -27,7 +27,7 @@ TEST_F(StartTest, allFiveWindowsExistInOrderAndOnlyTheMainWindowShows) {
     EXPECT_EQ(Application.MainForm(), Zelvar);
     EXPECT_EQ(Application.Title(), "Quorvant");
     // The first game was started while the main window was created.
-    EXPECT_EQ(Zelvar->Spel().RijNr, 1);
+    EXPECT_EQ(Zelvar->Spel().RijNr(), 1);
 }
 
 // Guards captions (nothing appended), client sizes and the fixed dialog frame.
@@ -153,7 +153,7 @@ TEST_F(StartTest, noTypingReachesAnyEditBox) {
         EXPECT_EQ(edit->Text(), voor) << edit->Name();
         EXPECT_EQ(FocusNaam(*Zelvar), edit->Name()) << "read-only boxes still take the focus";
     }
-    EXPECT_EQ(quorvant::Tekst(Zelvar->Spel().Invoer), "ABCD");
+    EXPECT_EQ(quorvant::Tekst(Zelvar->Spel().Invoer()), "ABCD");
 }
 
 // Guards Escape: no window has a cancel button, so it closes nothing.
@@ -171,14 +171,14 @@ TEST_F(StartTest, enterAndSpacePressOnlyTheFocusedButton) {
     NieuwSpelMet({"LLLL"});
     Zelvar->Button2->Widget()->setFocus(Qt::TabFocusReason);
     Toets(*Zelvar, Qt::Key_Return);
-    EXPECT_EQ(Zelvar->Spel().RijNr, 2);
+    EXPECT_EQ(Zelvar->Spel().RijNr(), 2);
     Toets(*Zelvar, Qt::Key_Space);
-    EXPECT_EQ(Zelvar->Spel().RijNr, 3);
+    EXPECT_EQ(Zelvar->Spel().RijNr(), 3);
     for (const char* naam : {"p73", "Invul2", "Aantal_1", "Code4"}) {
         Zelvar->FindComponent(naam)->Widget()->setFocus(Qt::TabFocusReason);
         Toets(*Zelvar, Qt::Key_Return);
         Toets(*Zelvar, Qt::Key_Enter);
-        EXPECT_EQ(Zelvar->Spel().RijNr, 3) << naam;
+        EXPECT_EQ(Zelvar->Spel().RijNr(), 3) << naam;
     }
     Zelvar->Button5->Widget()->setFocus(Qt::TabFocusReason);
     Toets(*Zelvar, Qt::Key_Return);

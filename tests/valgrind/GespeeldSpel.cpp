@@ -44,7 +44,7 @@ TEST_F(GespeeldSpel, everyWindowAndCommandOnce) {
         }
     }
     Klik(Zelvar->Button2);
-    EXPECT_EQ(Zelvar->Spel().RijNr, 13);
+    EXPECT_EQ(Zelvar->Spel().RijNr(), 13);
     QTest::mouseClick(Zelvar->Image1->Widget(), Qt::LeftButton);
     Toets(*Zelvar, Qt::Key_Tab);
     Toets(*Zelvar, Qt::Key_Tab, Qt::ShiftModifier);
