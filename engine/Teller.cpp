@@ -34,28 +34,24 @@ constexpr AlleCodes MaakAlleCodes() {
 // In the read-only data of the program: no work and no heap at start-up.
 constexpr AlleCodes alleCodes = MaakAlleCodes();
 
-// A guess prepared for scoring: its letters, and its distinct letters with how often each
-// occurs, padded to four with a count of 0 so every guess is scored by the same loop.
+// A guess prepared for scoring: its letters, and for each position how often its letter
+// occurs in the guess, counted at the letter's first position and 0 at its repeats. The
+// positions so give the guess's distinct letters, padded to four with a count of 0, and every
+// guess is scored by the same loop.
 struct Gok {
     Byte Letter[CodeLengte];
-    Byte Verschillend[CodeLengte];
     Byte Aantal[CodeLengte];
 };
 
 constexpr Gok BereidVoor(const LetterCode& letters) {
     Gok gok{};
-    int verschillend = 0;
     for (int k = 0; k < CodeLengte; ++k) {
-        const auto letter = static_cast<Byte>(letters[static_cast<std::size_t>(k)]);
-        gok.Letter[k] = letter;
-        int j = 0;
-        while (j < verschillend && gok.Verschillend[j] != letter) {
-            ++j;
+        gok.Letter[k] = static_cast<Byte>(letters[static_cast<std::size_t>(k)]);
+        int eerste = 0;
+        while (letters[static_cast<std::size_t>(eerste)] != letters[static_cast<std::size_t>(k)]) {
+            ++eerste;
         }
-        if (j == verschillend) {
-            gok.Verschillend[verschillend++] = letter;
-        }
-        ++gok.Aantal[j];
+        ++gok.Aantal[eerste];
     }
     return gok;
 }
@@ -65,19 +61,18 @@ struct Score {
     Byte Samen;
 };
 
-// Black from four compares; black plus white as the sum over the guess's distinct letters
-// of the smaller of the two letter counts (a padded letter counts 0 and adds nothing).
+// Sixteen compares of a code's letters with the guess's: the four of equal positions give
+// black, and black plus white is the sum over the distinct letters of the smaller of the two
+// letter counts (a padded position counts 0 and adds nothing).
 inline Score Scoor(const Gok& gok, std::size_t n) {
-    const Byte c0 = alleCodes.Positie[0][n];
-    const Byte c1 = alleCodes.Positie[1][n];
-    const Byte c2 = alleCodes.Positie[2][n];
-    const Byte c3 = alleCodes.Positie[3][n];
-    const auto zwart = static_cast<Byte>((c0 == gok.Letter[0]) + (c1 == gok.Letter[1]) + (c2 == gok.Letter[2]) +
-                                         (c3 == gok.Letter[3]));
+    const Byte c[CodeLengte] = {alleCodes.Positie[0][n], alleCodes.Positie[1][n], alleCodes.Positie[2][n],
+                                alleCodes.Positie[3][n]};
+    Byte zwart = 0;
     Byte samen = 0;
     for (int j = 0; j < CodeLengte; ++j) {
-        const Byte d = gok.Verschillend[j];
-        const auto inCode = static_cast<Byte>((c0 == d) + (c1 == d) + (c2 == d) + (c3 == d));
+        const Byte g = gok.Letter[j];
+        zwart = static_cast<Byte>(zwart + (c[j] == g));
+        const auto inCode = static_cast<Byte>((c[0] == g) + (c[1] == g) + (c[2] == g) + (c[3] == g));
         samen = static_cast<Byte>(samen + std::min(inCode, gok.Aantal[j]));
     }
     return {zwart, samen};
