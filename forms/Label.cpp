@@ -93,16 +93,29 @@ void TLabel::SetCaption(const std::string& caption) {
 }
 
 // The stand-in families run wider than the fonts the boxes were measured for: a text that
-// would be cut off in its fixed box is narrowed just enough, keeping height and weight.
+// would be cut off in its fixed box is narrowed just enough (the widest stretch from 99 down
+// to 50 that fits), keeping height and weight. The advance grows about in proportion to the
+// stretch, so the search starts at that estimate and needs only a few font look-ups.
 void TLabel::FitWidth() {
     QFont font = label_->font();
-    font.setStretch(QFont::Unstretched);
     const QString tekst = label_->text();
-    for (int rek = 99; rek >= QFont::ExtraCondensed &&
-                       QFontMetrics(font).horizontalAdvance(tekst) > label_->width();
-         --rek) {
+    const int box = label_->width();
+    const auto breedte = [&](int rek) {
         font.setStretch(rek);
+        return QFontMetrics(font).horizontalAdvance(tekst);
+    };
+    const int vol = breedte(QFont::Unstretched);
+    int rek = QFont::Unstretched;
+    if (vol > box) {
+        rek = std::clamp(box * QFont::Unstretched / vol, int{QFont::ExtraCondensed}, QFont::Unstretched - 1);
+        while (rek > QFont::ExtraCondensed && breedte(rek) > box) {
+            --rek;
+        }
+        while (rek < QFont::Unstretched - 1 && breedte(rek + 1) <= box) {
+            ++rek;
+        }
     }
+    font.setStretch(rek);
     label_->setFont(font);
 }
 

@@ -2,7 +2,6 @@
 #include "QtBridge.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QWidget>
 
 #include <array>
@@ -39,21 +38,18 @@ QColor ToQColor(TColor color) {
     return QColor(Rood(color), Groen(color), Blauw(color));
 }
 
-QString SubstituteFamily(const std::string& family) {
-    const QString named = QString::fromStdString(family);
-    if (QFontDatabase::hasFamily(named)) {
-        return named;
-    }
+void InstallStandIns() {
     for (const auto& [original, stand_in] : stand_ins) {
-        if (family == original) {
-            return QString::fromLatin1(stand_in);
-        }
+        QFont::insertSubstitution(QString::fromLatin1(original), QString::fromLatin1(stand_in));
     }
-    return named;
 }
 
 QFont ToQFont(const TFont& font) {
-    QFont qfont(SubstituteFamily(font.Name));
+    // Before the first font is made: from then on Qt's own matching tries the stand-in
+    // wherever a family is missing, with no font database query per control.
+    static const bool installed = (InstallStandIns(), true);
+    static_cast<void>(installed);
+    QFont qfont(QString::fromStdString(font.Name));
     qfont.setPixelSize(font.Height);
     qfont.setBold(font.Style == TFontStyle::fsBold);
     return qfont;

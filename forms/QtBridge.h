@@ -12,9 +12,11 @@ class QWidget;
 namespace forms {
 
 QColor ToQColor(TColor color);
+// The family the windows name; where it is missing Qt draws a free stand-in (the Windows
+// fonts are not everywhere).
 QFont ToQFont(const TFont& font);
-// The family Qt draws for a family the windows name (the Windows fonts are not everywhere).
-QString SubstituteFamily(const std::string& family);
+// Registers the stand-ins with Qt; ToQFont does it before its first font.
+void InstallStandIns();
 
 // Text and background colours of a control, through its palette.
 void SetTextColor(QWidget& widget, TColor color);

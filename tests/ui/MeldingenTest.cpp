@@ -2,6 +2,8 @@
 #include "Vensters.h"
 
 #include <QCloseEvent>
+#include <QFont>
+#include <QFontMetrics>
 
 #include "Label.h"
 
@@ -35,6 +37,28 @@ TEST_F(MeldingenTest, everyFixedLabelShowsItsWholeText) {
             EXPECT_LE(breed, w->width()) << form->Name() << "." << label->Name() << " \"" << label->Caption() << "\"";
         }
     }
+}
+
+// Guards the narrowing of a text that does not fit: it takes the widest stretch that fits, so a
+// label is never narrowed further than its box needs.
+TEST_F(MeldingenTest, aNarrowedLabelWouldNotFitOneStretchWider) {
+    int versmald = 0;
+    for (const auto& form : forms::Application.Forms()) {
+        for (const auto& control : form->Controls()) {
+            auto* label = dynamic_cast<forms::TLabel*>(control.get());
+            const int rek = label == nullptr ? QFont::AnyStretch : label->Widget()->font().stretch();
+            if (rek == QFont::AnyStretch || rek == QFont::Unstretched) {
+                continue;
+            }
+            ++versmald;
+            QFont breder = label->Widget()->font();
+            breder.setStretch(breder.stretch() + 1);
+            EXPECT_GT(QFontMetrics(breder).horizontalAdvance(QString::fromStdString(label->Caption())),
+                      label->Widget()->width())
+                << form->Name() << "." << label->Name() << " at stretch " << rek;
+        }
+    }
+    EXPECT_GE(versmald, 1) << "the stand-in fonts narrow at least \"Goed!\"";
 }
 
 // Guards the keyboard of a modal message: Escape leaves it open, Enter and Space close it;
