@@ -94,18 +94,21 @@ void TLabel::SetCaption(const std::string& caption) {
 
 // The stand-in families run wider than the fonts the boxes were measured for: a text that
 // would be cut off in its fixed box is narrowed just enough (the widest stretch from 99 down
-// to 50 that fits), keeping height and weight. The advance grows about in proportion to the
-// stretch, so the search starts at that estimate and needs only a few font look-ups.
+// to 50 that fits), keeping height and weight. Most texts fit in the label's own font, which
+// costs no new font; for the others the advance, about in proportion to the stretch, gives
+// the starting point, so a few font look-ups find the stretch.
 void TLabel::FitWidth() {
-    QFont font = label_->font();
+    const QFont eigen = label_->font();
+    QFont font = eigen;
     const QString tekst = label_->text();
     const int box = label_->width();
     const auto breedte = [&](int rek) {
         font.setStretch(rek);
         return QFontMetrics(font).horizontalAdvance(tekst);
     };
-    const int vol = breedte(QFont::Unstretched);
-    int rek = QFont::Unstretched;
+    const int vol = eigen.stretch() == QFont::AnyStretch ? label_->fontMetrics().horizontalAdvance(tekst)
+                                                         : breedte(QFont::AnyStretch);
+    int rek = QFont::AnyStretch;
     if (vol > box) {
         rek = std::clamp(box * QFont::Unstretched / vol, int{QFont::ExtraCondensed}, QFont::Unstretched - 1);
         while (rek > QFont::ExtraCondensed && breedte(rek) > box) {
@@ -115,8 +118,10 @@ void TLabel::FitWidth() {
             ++rek;
         }
     }
-    font.setStretch(rek);
-    label_->setFont(font);
+    if (rek != eigen.stretch()) {
+        font.setStretch(rek);
+        label_->setFont(font);
+    }
 }
 
 }  // namespace forms

@@ -8,6 +8,10 @@ namespace forms {
 TMemo::TMemo(QWidget* parent, const ControlProps& props)
     : TControl(props.Name, new QPlainTextEdit(parent)), memo_(static_cast<QPlainTextEdit*>(Widget())) {
     Apply(props);
+    // The player may type any character here: glyphs the font lacks come from other families.
+    QFont font = memo_->font();
+    font.setStyleStrategy(QFont::PreferDefault);
+    memo_->setFont(font);
     memo_->setReadOnly(props.ReadOnly);
     memo_->setFocusPolicy(Qt::StrongFocus);
     memo_->setTabChangesFocus(true);

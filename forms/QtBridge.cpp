@@ -50,6 +50,10 @@ QFont ToQFont(const TFont& font) {
     static const bool installed = (InstallStandIns(), true);
     static_cast<void>(installed);
     QFont qfont(QString::fromStdString(font.Name));
+    // Every text of the windows is in the stand-ins' own character set, so no glyph is ever
+    // taken from another family; without merging Qt skips asking fontconfig for a fallback
+    // list per family and style.
+    qfont.setStyleStrategy(QFont::NoFontMerging);
     qfont.setPixelSize(font.Height);
     qfont.setBold(font.Style == TFontStyle::fsBold);
     return qfont;
