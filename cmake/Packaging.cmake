@@ -16,8 +16,9 @@ if(UNIX AND NOT APPLE)
 
   install(FILES ${desktop_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${metainfo_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  get_target_property(hicolor_dir quorvant_hicolor_icons QUORVANT_HICOLOR_DIR)
   foreach(size 32 64 128 256)
-    install(FILES ${QUORVANT_HICOLOR_DIR}/logo-${size}.png
+    install(FILES ${hicolor_dir}/logo-${size}.png
       DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
       RENAME ${QUORVANT_APP_ID}.png)
   endforeach()
@@ -43,7 +44,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # A placeholder that names no person: the package has no maintainer yet.
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quorvant developers <dev@quorvant.invalid>")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quorvant.invalid/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # Depends is computed by dpkg-shlibdeps from the libraries the binary links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
