@@ -5,6 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target monkey
+cmake --preset normal >/dev/null
+cmake --build --preset normal -j "$(nproc)" --target monkey
 QT_QPA_PLATFORM=offscreen exec build/tests/monkey/monkey --seed "${1:-1}" --events "${2:-20000}"

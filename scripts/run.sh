@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)" --target quorvant
+cmake --preset normal
+cmake --build --preset normal -j "$(nproc)" --target quorvant
 exec build/app/quorvant
