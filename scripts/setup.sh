@@ -12,6 +12,8 @@ packages=(
   binutils-mingw-w64-x86-64                    # compiles the Windows resource script in a test
   clang libclang-rt-14-dev valgrind            # fuzzing, sanitizers, memcheck
   desktop-file-utils appstream dpkg-dev        # install tree and package checks
+  lintian man-db groff                         # the package's and the manual pages' checks
+  reuse                                        # every file's licence, checked in a test
 )
 
 missing=()
