@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Run by CPack between staging the install tree and building the .deb: Debian keeps games in
 # /usr/games, and drops the compiler's notes that strip leaves in, as its own packaging helper does.
 set(usr "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")

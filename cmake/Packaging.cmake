@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Install rules for the Linux desktop and the Debian package made from them by CPack.
 if(NOT QUORVANT_WITH_UI)
   return()

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # quorvant_release_notes(NEWS <file> CHANGELOG <out> METAINFO_RELEASES <var>): reads the
 # release notes kept in NEWS.md and writes them as a Debian changelog (for the package) and as
 # the metainfo's <release> elements (into <var>), so the notes are written in one place only.

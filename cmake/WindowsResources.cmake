@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # quorvant_windows_resources(<target>): on Windows, compiles the icon and the version
 # information that resources/ writes into <target>; elsewhere does nothing.
 include_guard(GLOBAL)

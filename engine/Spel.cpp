@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // New game, one turn and the possibility counter on the game record.
 #include "Spel.h"
 

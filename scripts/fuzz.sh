@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Fuzzes the game engine with libFuzzer (Clang, ASan, UBSan) for a given time, starting from the
 # committed seeds in tests/fuzz/corpus. New inputs go to the build folder, never into the tree;
 # a failing input is written there as crash-* and the run exits non-zero.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Builds the normal build and lets the monkey play the five windows offscreen.
 # Usage: scripts/monkey.sh [SEED (default 1)] [EVENTS (default 20000)]
 # A failure prints the seed and the event number; the same two arguments replay it.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Installs what is needed, builds Quorvant (the normal build) and makes a screenshot of its
 # main window with a finished game (twelve rows, code revealed), under a private Xvfb.
 # Usage: scripts/screenshot.sh [OUTPUT.png]   (default: shots/quorvant.png)

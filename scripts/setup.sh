@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Installs the Debian packages that building, running and testing Quorvant need.
 # Does nothing when they are all present; uses sudo when not run as root.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Installs what is needed, then builds Quorvant twice and runs every test through CTest in
 # each: the normal build (build/) and the sanitizer build (build-asan/: ASan, LSan, UBSan);
 # then fuzzes the engine for 30 seconds (build-fuzz/, scripts/fuzz.sh).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The possibility counter: known counts after a first row, and agreement with a plain
 // filter over whole seeded games.
 #include <gtest/gtest.h>

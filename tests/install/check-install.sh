@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Checks what the Linux desktop gets of Quorvant: the cmake --install tree, or the .deb made
 # by CPack, installed into a scratch root and started once under Xvfb.
 # Usage: check-install.sh tree|package BUILD_DIR WORK_DIR APP_ID VERSION

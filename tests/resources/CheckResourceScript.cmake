@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Compiles the Windows resource script with windres, decompiles the object and checks its fields.
 # cmake -DWINDRES=<windres> -DCPP=<C compiler for preprocessing> -DRC=<script> -DWORK=<dir>
 #       -DVERSION=<a.b.c.d> -DPRODUCT_VERSION=<string> -P this

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // What the engine tests share: a draw that plays chosen hidden codes, an independent
 // count-based scoring, and a snapshot of the whole game record.
 #pragma once
