@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Start-up: the application object, its title and the five windows in their fixed order.
 #include "Project1.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Speed of the scoring rule and of the possibility counter, the cost of every turn.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Speed of one whole turn as the player meets it: from the click on "Geef een beoordeling"
 // until every text of the turn is written, in row 12 of the costliest game.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Hardens optimised builds on Linux the way Debian hardens its packages: a position-independent
 # executable, full RELRO with immediate binding, a non-executable stack, the strong stack
 # protector and fortified library calls. Included before any target exists, so it covers all.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # The sanitizer build: AddressSanitizer with LeakSanitizer, and UndefinedBehaviorSanitizer,
 # every report fatal. Included before any target exists, so every target is instrumented.
 include_guard(GLOBAL)

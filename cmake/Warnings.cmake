@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # quorvant_warnings(target): the project's warning set on one of its own targets.
 function(quorvant_warnings target)
   if(MSVC)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Letters, codes and the one scoring rule shared by a turn and by the counter.
 #pragma once
 

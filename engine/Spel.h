@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The one game record: hidden code, guess in progress, assessed rows; new game and turn.
 #pragma once
 

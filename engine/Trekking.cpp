@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The clock-seeded generator and the unbiased draw of one letter.
 #include "Trekking.h"
 

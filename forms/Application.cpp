@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The one application object on QApplication, in the classic flat-grey style.
 #include "Application.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The application object: initialises the toolkit, creates and owns the windows, runs the loop.
 #pragma once
 

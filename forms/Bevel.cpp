@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Bevels on QFrame: a sunken box or an etched frame line, transparent to the mouse.
 #include "Bevel.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Buttons on QPushButton; Enter and Space on a focused button press it.
 #include "Button.h"
 

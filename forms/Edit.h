@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // A single-line edit box; read-only ones take the focus but accept no typing.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Forms on top-level QWidgets: the dialog frame, placement, keyboard rules and modal loops.
 #include "Form.h"
 

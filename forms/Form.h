@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // A top-level window: fixed dialog frame, placement, modal and modeless showing, its controls.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Colours and fonts as the windows describe them: colour names and pixel-height fonts.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Image controls on a small painted widget, with the classic mouse capture rules.
 #include "Image.h"
 

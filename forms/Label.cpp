@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Labels on QLabel; a click is a left press and release inside the box.
 #include "Label.h"
 

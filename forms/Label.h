@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Static text: fixed or sized to its text, opaque or transparent, optionally clickable.
 #pragma once
 

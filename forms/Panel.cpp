@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Panels on QFrame with a raised one-pixel bevel.
 #include "Panel.h"
 

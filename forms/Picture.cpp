@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Pictures as shared, immutable pixmaps: copying a picture never copies pixels.
 #include "Picture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // A picture held by value: what an image control shows and what a window's icon is.
 #pragma once
 

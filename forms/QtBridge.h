@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Inside the layer only: turning the windows' colours and fonts into Qt's.
 #pragma once
 

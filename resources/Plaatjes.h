@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The program's pictures as XPM arrays, for the windows and for the executable's icons.
 #pragma once
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Builds the normal build and lets the monkey play the five windows offscreen.
 # Usage: scripts/monkey.sh [SEED (default 1)] [EVENTS (default 20000)]
 # A failure prints the seed and the event number; the same two arguments replay it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target monkey
+cmake --preset normal >/dev/null
+cmake --build --preset normal -j "$(nproc)" --target monkey
 QT_QPA_PLATFORM=offscreen exec build/tests/monkey/monkey --seed "${1:-1}" --events "${2:-20000}"

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Makes a screenshot of the main window with a finished game (twelve rows, code revealed).
-# Usage: scripts/screenshot.sh [OUTPUT.png] [BUILD_DIR]   (defaults: shots/quorvant.png, build)
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
+# Installs what is needed, builds Quorvant (the normal build) and makes a screenshot of its
+# main window with a finished game (twelve rows, code revealed), under a private Xvfb.
+# Usage: scripts/screenshot.sh [OUTPUT.png]   (default: shots/quorvant.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-shots/quorvant.png}
-build=${2:-build}
+build=build
+scripts/setup.sh
+cmake --preset normal >/dev/null
+cmake --build --preset normal -j "$(nproc)" --target quorvant
 mkdir -p "$(dirname "$out")"
 exec scripts/xvfb-run-quorvant.sh bash -c '
   set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Installs the Debian packages that building, running and testing Quorvant need.
 # Does nothing when they are all present; uses sudo when not run as root.
 set -euo pipefail
@@ -12,6 +14,8 @@ packages=(
   binutils-mingw-w64-x86-64                    # compiles the Windows resource script in a test
   clang libclang-rt-14-dev valgrind            # fuzzing, sanitizers, memcheck
   desktop-file-utils appstream dpkg-dev        # install tree and package checks
+  lintian man-db groff                         # the package's and the manual pages' checks
+  reuse                                        # every file's licence, checked in a test
 )
 
 missing=()

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Starts a private Xvfb display and runs a command on it; the display ends with the command.
 # Usage: scripts/xvfb-run-quorvant.sh COMMAND [ARGS...]   (DISPLAY is set for COMMAND)
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The fonts the windows use, by family and character height in pixels (point size at 96 dpi).
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Pictures from the XPM resources, shared by every window that shows them.
 #include "Logos.h"
 

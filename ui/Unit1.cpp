@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The main window: its control tables, the game on the board and the input row.
 #include "Unit1.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The information window: its controls in creation order (later ones lie on top) and the logo press.
 #include "Unit2.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The "Goed!" message: a fixed text, closed by "Sluiten", Enter, Space or the close box.
 #include "Unit4.h"
 

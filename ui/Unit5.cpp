@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The elimination notepad: its table of twelve letter rows and the row operations.
 #include "Unit5.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Decodes XPM text into colour numbers of the standard palette, refusing what an icon cannot hold.
 #include "Xpm.h"
 

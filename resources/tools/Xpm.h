@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Reads XPM pictures drawn in the standard 16-colour palette: for the icon tool and the tests.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Build tool: writes the logo as a PNG for the desktop's icon theme, each picture pixel a
 // square of whole pixels, so a larger icon stays as crisp as the 32 x 32 drawing.
 // Usage: logo2png <factor> <file.png>

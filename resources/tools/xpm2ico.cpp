@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Build tool: writes one of the program's pictures as a Windows .ico file (32 x 32, 16 colours).
 // Usage: xpm2ico logo|ingedrukt|info <file.ico>
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The scoring rule: the worked examples, its agreement with a count-based scoring, and the
 // fourteen results it can give.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Fails when a file under DIR includes a Qt header or a CMake file there links Qt:
 # the engine stays standard C++. Run as: cmake -DDIR=<folder> -P GeenQt.cmake
 if(NOT IS_DIRECTORY "${DIR}")

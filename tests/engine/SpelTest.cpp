@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The game record: whole games row by row, the flags of a turn, new games and refused turns.
 #include <gtest/gtest.h>
 

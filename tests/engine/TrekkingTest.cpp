@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The draws: every letter equally likely, and every series reseeded to a fresh one.
 #include <gtest/gtest.h>
 

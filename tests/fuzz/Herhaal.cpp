@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Runs the fuzz harness once over each given file, and over every file in each given folder,
 // without libFuzzer: the committed seeds and found faults as a test of every build.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The engine under libFuzzer: the input plays new games and turns, and every step is checked
 // against what the rules promise, with an independent count-based scoring and a plain filter
 // of the codes as the judges.

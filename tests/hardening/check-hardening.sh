@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Proves from the executable itself, with readelf, that it was built hardened: PIE, full RELRO
 # with immediate binding, a non-executable stack, the stack protector and fortified calls.
 # Usage: check-hardening.sh EXECUTABLE [--no-fortify]

@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Checks what the Linux desktop gets of Quorvant: the cmake --install tree, or the .deb made
 # by CPack, installed into a scratch root and started once under Xvfb.
 # Usage: check-install.sh tree|package BUILD_DIR WORK_DIR APP_ID VERSION
+#        check-install.sh manpage PAGE   (only that the page renders without a warning)
 set -euo pipefail
-mode=$1 build=$2 work=$3 id=$4 version=$5
+mode=$1 build=${2:-} work=${3:-} id=${4:-} version=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 need() { command -v "$1" >/dev/null || fail "$1 is missing (Debian package $2; scripts/setup.sh installs it)"; }
 
+# The game's folder: bin under any prefix, games in the Debian package.
+game_dir=usr/bin
+[ "$mode" = package ] && game_dir=usr/games
+
 # Everything that belongs in the tree under /usr, and nothing more.
 expected_files() {
   printf '%s\n' \
-    usr/bin/quorvant \
+    "$game_dir/quorvant" \
+    usr/share/man/man6/quorvant.6.gz \
+    usr/share/man/en/man6/quorvant.6.gz \
+    usr/share/doc/quorvant/copyright \
+    usr/share/doc/quorvant/changelog.gz \
     "usr/share/applications/$id.desktop" \
     "usr/share/metainfo/$id.metainfo.xml" \
     "usr/share/icons/hicolor/32x32/apps/$id.png" \
@@ -34,7 +45,7 @@ check_tree() {
   local root=$1
   diff <(expected_files) <(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort) ||
     fail "the installed files are not the expected ones (< expected, > installed)"
-  [ -x "$root/usr/bin/quorvant" ] || fail "usr/bin/quorvant is not executable"
+  [ -x "$root/$game_dir/quorvant" ] || fail "$game_dir/quorvant is not executable"
 
   local desktop=$root/usr/share/applications/$id.desktop
   local out
@@ -42,6 +53,9 @@ check_tree() {
   [ -z "$out" ] || fail "desktop-file-validate has remarks: $out"
   [ "$(desktop_value Name)" = Quorvant ] || fail "Name is '$(desktop_value Name)'"
   [ "$(desktop_value Exec)" = quorvant ] || fail "Exec is '$(desktop_value Exec)', not the installed quorvant"
+  # The menu finds the game through the user's PATH, which holds both bin and games on Debian.
+  [ "$(PATH="$root/usr/bin:$root/usr/games" command -v "$(desktop_value Exec)")" = "$root/$game_dir/quorvant" ] ||
+    fail "Exec=$(desktop_value Exec) does not start $game_dir/quorvant"
   [ "$(desktop_value Icon)" = "$id" ] || fail "Icon is '$(desktop_value Icon)', not $id"
   [ "$(desktop_value Categories)" = "Game;LogicGame;" ] || fail "Categories are '$(desktop_value Categories)'"
   [ -n "$(desktop_value Comment)" ] || fail "no Comment"
@@ -63,10 +77,53 @@ check_tree() {
   local remarks
   remarks=$(grep -E '^ *[EWIP]: ' <<<"$out" | grep -v "P: $id:[0-9]*: cid-contains-uppercase-letter" || true)
   [ -z "$remarks" ] || fail "appstreamcli validate has remarks:"$'\n'"$remarks"
-  echo "install tree under $root: files, desktop entry, icons and metainfo are valid"
+
+  check_manual_pages "$root"
+  gzip -dc "$root/usr/share/doc/quorvant/changelog.gz" >"$work/changelog"
+  [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
+    fail "changelog.gz does not open with version $version"
+  grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+    "$root/usr/share/doc/quorvant/copyright" || fail "the copyright file is not machine-readable"
+  echo "install tree under $root: files, desktop entry, icons, metainfo, manual pages and changelog are valid"
 }
 
+# As lintian renders a page: every groff warning on, the output thrown away; man itself
+# exits 0 on a warning, so only its messages tell.
+man_has_no_warnings() {
+  local out
+  out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" 2>&1 >/dev/null) ||
+    fail "man could not render $1: $out"
+  [ -z "$out" ] || fail "man warns about $1:"$'\n'"$out"
+}
+
+# Both manual pages render without a warning from man or groff, each in its language, and
+# man picks the Dutch page by default and the English one for -L en.
+check_manual_pages() {
+  local man_dir=$1/usr/share/man page heading out
+  for page_and_heading in "man6/quorvant.6.gz|NAAM" "en/man6/quorvant.6.gz|NAME"; do
+    page=$man_dir/${page_and_heading%|*}
+    heading=${page_and_heading#*|}
+    man_has_no_warnings "$page"
+    out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>&1) || fail "man -l $page failed: $out"
+    grep -q "^$heading" <<<"$out" || fail "$page has no section $heading"
+    grep -q "quorvant - " <<<"$out" || fail "$page has no name line"
+    grep -q "Quorvant $version" <<<"$out" || fail "$page does not carry version $version"
+  done
+  [ "$(MANPATH=$man_dir man -w quorvant)" = "$man_dir/man6/quorvant.6.gz" ] ||
+    fail "man quorvant finds $(MANPATH=$man_dir man -w quorvant), not the Dutch page"
+  [ "$(MANPATH=$man_dir man -L en -w quorvant)" = "$man_dir/en/man6/quorvant.6.gz" ] ||
+    fail "man -L en quorvant finds $(MANPATH=$man_dir man -L en -w quorvant), not the English page"
+}
+
+need man man-db
+need groff groff
+if [ "$mode" = manpage ]; then
+  man_has_no_warnings "$build"
+  echo "$build renders without a warning"
+  exit 0
+fi
 need desktop-file-validate desktop-file-utils
+need dpkg-parsechangelog dpkg-dev
 need appstreamcli appstream
 rm -rf "$work"
 mkdir -p "$work"
@@ -106,11 +163,19 @@ case $mode in
 
     dpkg -x "$deb" "$work/root"
     check_tree "$work/root"
-    if readelf -d "$work/root/usr/bin/quorvant" | grep -Eq 'RPATH|RUNPATH'; then
-      fail "the packaged binary carries a library search path: $(readelf -d "$work/root/usr/bin/quorvant" | grep -E 'RPATH|RUNPATH')"
+    if readelf -d "$work/root/$game_dir/quorvant" | grep -Eq 'RPATH|RUNPATH'; then
+      fail "the packaged binary carries a library search path: $(readelf -d "$work/root/$game_dir/quorvant" | grep -E 'RPATH|RUNPATH')"
     fi
+
+    # Debian's own checker, every tag down to the informational ones: none is accepted, so
+    # any line it prints fails. (It warns on stderr that it runs as root; that is not a tag.)
+    need lintian lintian
+    out=$(lintian --display-info --pedantic --tag-display-limit 0 "$deb" 2>/dev/null) ||
+      fail "lintian failed:"$'\n'"$out"
+    [ -z "$out" ] || fail "lintian reports:"$'\n'"$out"
+    echo "lintian: no tags"
     # The installed game, with the system's Qt, maps its main window.
-    "$source_dir/scripts/xvfb-run-quorvant.sh" "$source_dir/tests/xvfb/start-quorvant.sh" "$work/root/usr/bin/quorvant"
+    "$source_dir/scripts/xvfb-run-quorvant.sh" "$source_dir/tests/xvfb/start-quorvant.sh" "$work/root/$game_dir/quorvant"
     ;;
   *)
     fail "mode is tree or package, not '$mode'"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The monkey: a seeded random player on the real five windows, in-process and offscreen, that
 // after every event checks what the player must see against sources of its own: a count-based
 // scoring, a plain filter of all codes, and a model of the input row, the notepad, the logos

@@ -1,9 +1,17 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Compiles the Windows resource script with windres, decompiles the object and checks its fields.
-# cmake -DWINDRES=<windres> -DCPP=<C compiler for preprocessing> -DRC=<script> -DWORK=<dir> -P this
+# cmake -DWINDRES=<windres> -DCPP=<C compiler for preprocessing> -DRC=<script> -DWORK=<dir>
+#       -DVERSION=<a.b.c.d> -DPRODUCT_VERSION=<string> -P this
 if(NOT WINDRES OR NOT EXISTS "${WINDRES}")
   message(FATAL_ERROR "x86_64-w64-mingw32-windres is missing: install the Debian package "
     "binutils-mingw-w64-x86-64 (scripts/setup.sh does), then configure again")
 endif()
+if(NOT VERSION MATCHES "^([0-9]+)\\.([0-9]+)\\.([0-9]+)\\.([0-9]+)$" OR NOT DEFINED PRODUCT_VERSION)
+  message(FATAL_ERROR "VERSION must be four numbers a.b.c.d, not '${VERSION}', and PRODUCT_VERSION given")
+endif()
+# The fixed part holds the version as four numbers, as windres writes them back.
+set(version_numbers "${CMAKE_MATCH_1}, ${CMAKE_MATCH_2}, ${CMAKE_MATCH_3}, ${CMAKE_MATCH_4}")
 file(MAKE_DIRECTORY "${WORK}")
 
 # windres looks for a MinGW gcc to preprocess with; the host compiler does the same job.
@@ -31,8 +39,8 @@ set(expected
   " 0, 1, 1, /* Has 1 elements. */"
   "\"\\040\\040\\020\\000\", 1, 4,"       # 32 x 32, 16 colours, one plane, 4 bits per pixel
   " 0x28L , 0x20L , 0x40L , 0x40001L ,"   # the image's own header says the same
-  "FILEVERSION 0, 4, 1, 1\n"
-  "PRODUCTVERSION 0, 4, 1, 1\n"
+  "FILEVERSION ${version_numbers}\n"
+  "PRODUCTVERSION ${version_numbers}\n"
   "FILEFLAGSMASK 0x3f\n"
   "FILEFLAGS 0x8\n"
   "FILEOS 0x4\n"
@@ -64,13 +72,13 @@ string(REGEX MATCHALL "VALUE \"[A-Za-z]+\", \"[^\"\n]*\"" values "${text}")
 set(expected_values
   "VALUE \"CompanyName\", \"nvt\""
   "VALUE \"FileDescription\", \"\""
-  "VALUE \"FileVersion\", \"0.4.1.1\""
+  "VALUE \"FileVersion\", \"${VERSION}\""
   "VALUE \"InternalName\", \"\""
   "VALUE \"LegalCopyright\", \"\""
   "VALUE \"LegalTrademarks\", \"\""
   "VALUE \"OriginalFilename\", \"\""
   "VALUE \"ProductName\", \"\""
-  "VALUE \"ProductVersion\", \"0.2\""
+  "VALUE \"ProductVersion\", \"${PRODUCT_VERSION}\""
   "VALUE \"Comments\", \"\"")
 if(NOT values STREQUAL expected_values)
   string(REPLACE ";" "\n    " got "${values}")
@@ -81,4 +89,4 @@ if(problems)
   message(FATAL_ERROR "${RC} compiled, but its resources are not as they should be:\n${problems}"
     "(decompiled: ${WORK}/back.rc)")
 endif()
-message(STATUS "MAINICON 32x32 4bpp, version 0.4.1.1, string table 041304E4 with ten keys: ok")
+message(STATUS "MAINICON 32x32 4bpp, version ${VERSION}, string table 041304E4 with ten keys: ok")

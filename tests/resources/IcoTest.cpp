@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Guards the .ico files the build writes: one 32 x 32 image, 16 colours, opaque, the picture's pixels.
 #include <gtest/gtest.h>
 

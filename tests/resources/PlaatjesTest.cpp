@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Guards the pictures: their size and colours, and the pressed logo differing only by its stroke.
 #include <gtest/gtest.h>
 

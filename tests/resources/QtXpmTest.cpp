@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Guards the hand-over to the windows: Qt reads every picture to the same opaque pixels.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // A probe for the sanitizer build: commits the one fault named on its command line, so a test
 // can see that each kind is reported and stops the program (or, for "niets", that none is).
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Whole games through the main window: rows, scores, counts, the reveal and the messages.
 #include "Vensters.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The running program names itself to the desktop by the id its desktop entry and icons carry.
 #include "Vensters.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The five windows at device pixel ratio 2, as on a high-density screen: twice the pixels in
 // both directions, text drawn at that resolution, pictures and icons in whole pixels.
 #include "Vensters.h"

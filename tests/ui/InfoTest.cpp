@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The information window: the help text's shape, its keys, typed text that stays, the logo press.
 #include "Vensters.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The input row: stepping with wrap-around, the three markings, quick fills and the random series.
 #include "Vensters.h"
 

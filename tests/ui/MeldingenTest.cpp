@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The two result messages: fixed texts, closed by Enter, Space, "Sluiten" and the close box.
 #include "Vensters.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Start-up and the empty board: the window set, frames, focus and keys, the logo press.
 #include "Vensters.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The elimination notepad: the row transitions, whole-box label clicks, first showing, keys and
 // a state that only "Herstel" resets.
 #include "Vensters.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // What a screen reader gets of the five windows through Qt's accessibility API: every control,
 // its role, its text, the names of the controls without a caption, the input cells' Markering.
 #include "Vensters.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // A scripted session through all five windows, for valgrind's memcheck: every command, three
 // games (a win, a challenge, twelve rows and a refused turn), both secondary windows with their
 // keys, typing and logos, and the end through "Sluiten".

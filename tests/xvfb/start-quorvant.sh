@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Starts the real quorvant on an X server and checks that its main window maps with the
 # caption "Quorvant" and a 461 x 556 client area. Run through xvfb-run-quorvant.sh.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // What the window tests share: the real window set as the program starts it, clicks and
 // keys as a player gives them, and a recorder that answers modal windows.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Checks that several window tests share: controls at their places, and the logo press rules.
 #pragma once
 
