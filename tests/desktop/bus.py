@@ -88,7 +88,8 @@ class Desktop:
         self.close()
         return False
 
-    def _spawn(self, what, argv, env=None, pass_fds=(), **kwargs):
+    def spawn(self, what, argv, env=None, pass_fds=(), **kwargs):
+        """Starts a helper program (a compositor, a window manager) that ends with the desktop."""
         process = subprocess.Popen(argv, env=env or self.env, pass_fds=pass_fds, start_new_session=True,
                                    stdin=subprocess.DEVNULL, **kwargs)
         self._children.append((what, process))
@@ -104,17 +105,17 @@ class Desktop:
         self.env["XDG_RUNTIME_DIR"] = runtime
         if self.x11:
             read, write = os.pipe()
-            self._spawn("Xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten",
+            self.spawn("Xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten",
                                  "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             os.close(write)
             self.env["DISPLAY"] = ":" + _read_fd_line(read, "Xvfb")
         read, write = os.pipe()
         # Their chatter (fd limits, service activation) is no finding of the test.
-        self._spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", f"--print-address={write}"],
+        self.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", f"--print-address={write}"],
                     pass_fds=(write,), stderr=subprocess.DEVNULL)
         os.close(write)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = _read_fd_line(read, "dbus-daemon")
-        self._spawn("at-spi-bus-launcher", [LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
+        self.spawn("at-spi-bus-launcher", [LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
                     stderr=subprocess.DEVNULL)
         # pyatspi in this process reads the same variables when it first reaches the bus.
         for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
@@ -144,7 +145,7 @@ class Desktop:
                 child_env.pop(name, None)
             else:
                 child_env[name] = value
-        return self._spawn(what or os.path.basename(argv[0]), argv, env=child_env)
+        return self.spawn(what or os.path.basename(argv[0]), argv, env=child_env)
 
     def check_running(self, process):
         code = process.poll()
