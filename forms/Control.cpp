@@ -23,6 +23,9 @@ void TControl::Apply(const ControlProps& props) {
     if (!props.AccessibleName.empty()) {
         SetAccessibleName(props.AccessibleName);
     }
+    if (!props.AccessibleDescription.empty()) {
+        SetAccessibleDescription(props.AccessibleDescription);
+    }
 }
 
 int TControl::Left() const { return widget_->x(); }
