@@ -2,10 +2,13 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
+
+#include <exception>
 
 namespace forms {
 
@@ -18,13 +21,40 @@ int qt_argc = 1;
 char program_name[] = "quorvant";
 char* qt_argv[] = {program_name, nullptr};
 
+// An error that escapes an event handler of any window is reported in the standard message
+// box and the event loop goes on, as the windows' platform does; Qt itself would end the program.
+class GuardedApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            ReportError(QString::fromLocal8Bit(error.what()));
+        } catch (...) {
+            ReportError(QStringLiteral("Unknown error."));
+        }
+        return false;
+    }
+
+private:
+    static void ReportError(const QString& message) {
+        QWidget* owner = QApplication::activeModalWidget();
+        if (owner == nullptr) {
+            owner = QApplication::activeWindow();
+        }
+        QMessageBox::critical(owner, QString::fromStdString(Application.Title()), message);
+    }
+};
+
 }  // namespace
 
 void TApplication::Initialize() {
     if (QApplication::instance() != nullptr) {
         return;
     }
-    new QApplication(qt_argc, qt_argv);
+    new GuardedApplication(qt_argc, qt_argv);
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(style);
         QApplication::setPalette(style->standardPalette());

@@ -36,7 +36,8 @@ public:
         }
     }
 
-    // Shows the main window and processes events until it closes.
+    // Shows the main window and processes events until it closes. An exception escaping an
+    // event handler is shown in a critical message box titled Title(); the loop goes on.
     int Run();
     TForm* MainForm() const { return mainForm_; }
     const std::vector<std::unique_ptr<TForm>>& Forms() const { return forms_; }
