@@ -12,6 +12,9 @@ packages=(
   binutils-mingw-w64-x86-64                    # compiles the Windows resource script in a test
   clang libclang-rt-14-dev valgrind            # fuzzing, sanitizers, memcheck
   desktop-file-utils appstream dpkg-dev        # install tree and package checks
+  dbus at-spi2-core python3-pyatspi            # the accessibility bus a screen reader reads
+  openbox wmctrl libxcb1-dev                   # a real window manager; the frame asked of it
+  weston qt6-wayland                           # a Wayland compositor and Qt's platform for it
 )
 
 missing=()

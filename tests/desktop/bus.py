@@ -35,6 +35,24 @@ def fail(message):
     sys.exit(1)
 
 
+class Findings:
+    """Collects what was not as expected, so one run reports every finding, not only the first."""
+
+    def __init__(self):
+        self.failed = []
+
+    def check(self, ok, message):
+        if not ok:
+            self.failed.append(message)
+            print(f"  not as expected: {message}", file=sys.stderr)
+
+    def conclude(self, success):
+        """Fails with the number of findings, or prints `success`."""
+        if self.failed:
+            fail(f"{len(self.failed)} finding(s)")
+        print(success)
+
+
 def _read_fd_line(fd, what, timeout=10.0):
     """The first line a child writes to the pipe `fd` (a display number, a bus address)."""
     os.set_blocking(fd, False)
