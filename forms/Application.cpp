@@ -31,7 +31,7 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
-            ReportError(QString::fromLocal8Bit(error.what()));
+            ReportError(QString::fromUtf8(error.what()));
         } catch (...) {
             ReportError(QStringLiteral("Unknown error."));
         }
