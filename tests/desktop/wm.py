@@ -11,6 +11,7 @@ those tools or the bus packages are missing.
 """
 
 import os
+import random
 import re
 import shutil
 import subprocess
@@ -195,15 +196,25 @@ class Player:
         bus.wait_until(lambda: self.score_of(1) is None, "an empty board after Nieuw")
 
 
+def separating_guess(possible):
+    """A code that is none of the few `possible` ones and scores each of them differently: after
+    it exactly one is left and the guess was wrong, which is when the challenge opens."""
+    if not 2 <= len(possible) <= 8:
+        return None
+    return next((g for g in CODES if g not in possible and len({score(g, c) for c in possible}) == len(possible)),
+                None)
+
+
 def play_for_messages(checks, player, hoofd, work_centre):
     """Plays games until each result message has opened; checks each one on its first showing."""
     seen = set()
-    for game in range(8):
+    pick = random.Random(2005)  # a consistent guess at random narrows faster than the first in order
+    for game in range(4):
         if game:
             player.new_game()
         possible = CODES
         for row in range(1, 13):
-            guess = possible[0]
+            guess = (row < 12 and (385, 194) not in seen and separating_guess(possible)) or pick.choice(possible)
             player.enter(guess)
             bus.press(player.geef)
             result = bus.wait_until(lambda: player.score_of(row), f"the score of row {row}")
@@ -228,7 +239,7 @@ def play_for_messages(checks, player, hoofd, work_centre):
                 break
         if len(seen) == len(MESSAGES):
             return
-    fail(f"only {sorted(MESSAGES[s] for s in seen)} opened in eight games")
+    fail(f"only {sorted(MESSAGES[s] for s in seen)} opened in four games")
 
 
 def main():
