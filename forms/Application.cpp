@@ -21,40 +21,13 @@ int qt_argc = 1;
 char program_name[] = "quorvant";
 char* qt_argv[] = {program_name, nullptr};
 
-// An error that escapes an event handler of any window is reported in the standard message
-// box and the event loop goes on, as the windows' platform does; Qt itself would end the program.
-class GuardedApplication final : public QApplication {
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* receiver, QEvent* event) override {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception& error) {
-            ReportError(QString::fromUtf8(error.what()));
-        } catch (...) {
-            ReportError(QStringLiteral("Unknown error."));
-        }
-        return false;
-    }
-
-private:
-    static void ReportError(const QString& message) {
-        QWidget* owner = QApplication::activeModalWidget();
-        if (owner == nullptr) {
-            owner = QApplication::activeWindow();
-        }
-        QMessageBox::critical(owner, QString::fromStdString(Application.Title()), message);
-    }
-};
-
 }  // namespace
 
 void TApplication::Initialize() {
     if (QApplication::instance() != nullptr) {
         return;
     }
-    new GuardedApplication(qt_argc, qt_argv);
+    new QApplication(qt_argc, qt_argv);
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(style);
         QApplication::setPalette(style->standardPalette());
@@ -97,6 +70,21 @@ void TApplication::DestroyForms() {
     }
     mainForm_ = nullptr;
     terminated_ = false;
+}
+
+void ReportHandlerError(const std::exception_ptr& error) {
+    QString message = QStringLiteral("Unknown error.");
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    QWidget* owner = QApplication::activeModalWidget();
+    if (owner == nullptr) {
+        owner = QApplication::activeWindow();
+    }
+    QMessageBox::critical(owner, QString::fromStdString(Application.Title()), message);
 }
 
 void TApplication::NotifyModal(TForm& form) {

@@ -1,6 +1,7 @@
 // The application object: initialises the toolkit, creates and owns the windows, runs the loop.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,8 +37,7 @@ public:
         }
     }
 
-    // Shows the main window and processes events until it closes. An exception escaping an
-    // event handler is shown in a critical message box titled Title(); the loop goes on.
+    // Shows the main window and processes events until it closes.
     int Run();
     TForm* MainForm() const { return mainForm_; }
     const std::vector<std::unique_ptr<TForm>>& Forms() const { return forms_; }
@@ -62,5 +62,21 @@ private:
 };
 
 extern TApplication Application;
+
+// Shows an error that escaped a window's event handler in the standard critical message box,
+// titled with the application title and holding the error's message.
+void ReportHandlerError(const std::exception_ptr& error);
+
+// Runs a window's event handler: the controls hand every event to their handler through this.
+// An error escaping the handler is reported and goes no further, so the event loop goes on.
+// Caught here, before it could unwind Qt's event delivery, which is not written to be unwound.
+template <class Handler>
+void RunHandler(Handler&& handler) noexcept {
+    try {
+        handler();
+    } catch (...) {
+        ReportHandlerError(std::current_exception());
+    }
+}
 
 }  // namespace forms

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "Application.h"
 #include "QtBridge.h"
 
 namespace forms {
@@ -30,7 +31,7 @@ protected:
         pressed_ = false;
         QLabel::mouseReleaseEvent(event);
         if (click && owner_.OnClick) {
-            owner_.OnClick();
+            RunHandler(owner_.OnClick);
         }
     }
 

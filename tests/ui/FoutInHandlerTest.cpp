@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "Image.h"
+#include "Label.h"
 
 using namespace venstertest;
 using forms::Application;
@@ -44,26 +45,43 @@ void SluitVolgendBericht(GezienBericht& gezien, int pogingen = 200) {
 
 class FoutInHandlerTest : public VenstersTest {};
 
-// Guards the loop against an exception from a handler: without the layer catching it the
-// program ends (std::terminate); a box without the message or title tells the player nothing.
-TEST_F(FoutInHandlerTest, errorInAMainWindowHandlerIsShownAndTheGameGoesOn) {
+// Guards every road from an event to a handler (a button, a label, a picture) against an
+// exception: let through, it ends the program or unwinds Qt's event delivery; a box without
+// the message or title tells the player nothing.
+TEST_F(FoutInHandlerTest, errorInAnyKindOfHandlerIsShownAndTheGameGoesOn) {
     const struct {
         const char* wat;
-        std::function<void()> gooi;
+        std::function<const forms::TControl*()> maakFout;  // gives the control whose handler throws
         std::string bericht;
     } gevallen[] = {
-        {"runtime_error", [] { throw std::runtime_error("Kan de rij niet lezen"); }, "Kan de rij niet lezen"},
-        {"out_of_range", [] { throw std::out_of_range("index 13"); }, "index 13"},
-        {"not an std::exception", [] { throw 42; }, "Unknown error."},
+        {"button click, std::runtime_error",
+         [this] {
+             Zelvar->Button4->OnClick = [] { throw std::runtime_error("Kan de rij niet lezen"); };
+             return Zelvar->Button4;
+         },
+         "Kan de rij niet lezen"},
+        {"notepad label click, std::out_of_range",
+         [this] {
+             Klik(Zelvar->Button13);
+             StreepDlg->L(3)->OnClick = [] { throw std::out_of_range("rij 13"); };
+             return StreepDlg->L(3);
+         },
+         "rij 13"},
+        {"logo mouse-down, not a std::exception",
+         [this] {
+             Zelvar->Image1->OnMouseDown = [](forms::TMouseButton, int, int) { throw 42; };
+             return Zelvar->Image1;
+         },
+         "Unknown error."},
     };
     NieuwSpelMet({"ABCD"});
     int rij = 1;
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.wat);
-        Zelvar->Button4->OnClick = geval.gooi;  // "Info" now fails before it opens anything
+        const forms::TControl* control = geval.maakFout();
         GezienBericht gezien;
         SluitVolgendBericht(gezien);
-        Klik(Zelvar->Button4);
+        Klik(control);
         EXPECT_TRUE(gezien.getoond);
         EXPECT_EQ(gezien.titel, "Quorvant");
         EXPECT_EQ(gezien.tekst, geval.bericht);
@@ -79,23 +97,25 @@ TEST_F(FoutInHandlerTest, errorInAMainWindowHandlerIsShownAndTheGameGoesOn) {
     }
 }
 
-// Guards the nested loop of a modal window: the error is caught where it happens, so the modal
-// window stays open and working, and the handler that opened it resumes when it closes.
+// Guards the nested loop of a modal window: the error is caught where it happens and stops
+// the click before its ModalResult, so the window stays open and working; the handler that
+// opened it resumes once it closes.
 TEST_F(FoutInHandlerTest, errorInsideAModalWindowLeavesItOpenAndWorking) {
-    DlgBox1->Image1->OnMouseDown = [](forms::TMouseButton, int, int) { throw std::runtime_error("Logo kapot"); };
+    DlgBox1->OKBtn->OnClick = [] { throw std::runtime_error("Sluiten mislukt"); };
     GezienBericht gezien;
     bool nogOpen = false;
     Application.OnModal = [&](forms::TForm& form) {
         geopend.push_back(form.Name());
         SluitVolgendBericht(gezien);
-        Klik(DlgBox1->Image1);
+        Klik(DlgBox1->OKBtn);
         nogOpen = form.Modal() && form.Widget()->isVisible();
+        DlgBox1->OKBtn->OnClick = nullptr;
         Klik(DlgBox1->OKBtn);
     };
     Klik(Zelvar->Button4);
     EXPECT_EQ(geopend, std::vector<std::string>{"DlgBox1"});
     EXPECT_TRUE(gezien.getoond);
-    EXPECT_EQ(gezien.tekst, "Logo kapot");
+    EXPECT_EQ(gezien.tekst, "Sluiten mislukt");
     EXPECT_TRUE(nogOpen) << "the error closed the information window";
     EXPECT_FALSE(DlgBox1->Widget()->isVisible());
     // Back in the main window, which takes clicks again.
