@@ -90,9 +90,10 @@ QMargins FrameExtents(QWidget& window) {
         const PropertyReply reply = Property(c, id, extents, XCB_ATOM_CARDINAL);
         if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 16) {
             const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-            // left, right, top, bottom
-            return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
-                            static_cast<int>(v[3]));
+            // Left, right, top, bottom, in the screen's pixels; the window is placed in Qt's.
+            const qreal ratio = window.devicePixelRatioF();
+            const auto logical = [ratio](uint32_t pixels) { return qRound(pixels / ratio); };
+            return QMargins(logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3]));
         }
         QThread::msleep(2);
     } while (std::chrono::steady_clock::now() < giveUp);
