@@ -4,10 +4,13 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
+
+#include <exception>
 
 namespace forms {
 
@@ -69,6 +72,21 @@ void TApplication::DestroyForms() {
     }
     mainForm_ = nullptr;
     terminated_ = false;
+}
+
+void ReportHandlerError(const std::exception_ptr& error) {
+    QString message = QStringLiteral("Unknown error.");
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    QWidget* owner = QApplication::activeModalWidget();
+    if (owner == nullptr) {
+        owner = QApplication::activeWindow();
+    }
+    QMessageBox::critical(owner, QString::fromStdString(Application.Title()), message);
 }
 
 void TApplication::NotifyModal(TForm& form) {

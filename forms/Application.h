@@ -3,6 +3,7 @@
 // The application object: initialises the toolkit, creates and owns the windows, runs the loop.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,5 +64,21 @@ private:
 };
 
 extern TApplication Application;
+
+// Shows an error that escaped a window's event handler in the standard critical message box,
+// titled with the application title and holding the error's message.
+void ReportHandlerError(const std::exception_ptr& error);
+
+// Runs a window's event handler: the controls hand every event to their handler through this.
+// An error escaping the handler is reported and goes no further, so the event loop goes on.
+// Caught here, before it could unwind Qt's event delivery, which is not written to be unwound.
+template <class Handler>
+void RunHandler(Handler&& handler) noexcept {
+    try {
+        handler();
+    } catch (...) {
+        ReportHandlerError(std::current_exception());
+    }
+}
 
 }  // namespace forms

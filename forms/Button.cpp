@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 
+#include "Application.h"
 #include "Form.h"
 
 namespace forms {
@@ -21,7 +22,7 @@ TButton::TButton(QWidget* parent, TForm& form, const ControlProps& props)
     // autoDefault: Enter presses the button while it has the focus.
     button_->setAutoDefault(true);
     button_->setDefault(props.Default);
-    QObject::connect(button_, &QPushButton::clicked, button_, [this] { Click(); });
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] { RunHandler([this] { Click(); }); });
 }
 
 std::string TButton::Caption() const { return button_->text().toStdString(); }

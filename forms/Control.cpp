@@ -25,6 +25,9 @@ void TControl::Apply(const ControlProps& props) {
     if (!props.AccessibleName.empty()) {
         SetAccessibleName(props.AccessibleName);
     }
+    if (!props.AccessibleDescription.empty()) {
+        SetAccessibleDescription(props.AccessibleDescription);
+    }
 }
 
 int TControl::Left() const { return widget_->x(); }

@@ -31,6 +31,7 @@ struct ControlProps {
     bool Default = false;           // buttons: answers Enter while no other button has the focus
     int ModalResult = 0;            // buttons: ends a modal showing with this result
     std::string AccessibleName{};   // what a screen reader says for it; none: its own text
+    std::string AccessibleDescription{};  // what it stands for, said after its name
 };
 
 class TForm;
@@ -50,6 +51,7 @@ public:
 
     // What a screen reader says for a control that shows no text of its own.
     void SetAccessibleName(const std::string& name);
+    // What a control stands for, where its name is only what it shows (a digit, a letter).
     void SetAccessibleDescription(const std::string& description);
 
     // The Qt widget behind the control, for the layer itself and for tests.

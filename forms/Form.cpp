@@ -5,22 +5,23 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
 #include "Application.h"
 #include "Button.h"
 #include "QtBridge.h"
+#include "X11.h"
 
 namespace forms {
 
-class FormWindow final : public QWidget {
+// Every form is a QDialog, for Qt's modal loop, result and default button; the main window and
+// the modeless ones are shown with the type of an ordinary window.
+class FormWindow final : public QDialog {
 public:
     explicit FormWindow(TForm& form) : form_(form) {}
 
@@ -33,18 +34,22 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         switch (event->key()) {
             case Qt::Key_Escape:
-                // No window has a cancel button: Escape closes nothing.
+                // No window has a cancel button: Escape closes nothing, where QDialog would reject.
                 event->accept();
                 return;
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                // Reaches the window only when no button has the focus.
-                event->accept();
-                form_.HandleEnter();
-                return;
+                // Reaches the window only when no button has the focus. Without a default button of
+                // its own, QDialog would press the button that last had the focus.
+                if (!form_.HasDefaultButton()) {
+                    event->accept();
+                    return;
+                }
+                break;
             default:
-                QWidget::keyPressEvent(event);
+                break;
         }
+        QDialog::keyPressEvent(event);
     }
 
 private:
@@ -64,6 +69,16 @@ private:
     const TForm& form_;
 };
 
+namespace {
+
+constexpr Qt::WindowFlags kFrameFlags =
+    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// A Wayland compositor places every window itself; a client cannot.
+bool CompositorPlacesWindows() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+}  // namespace
+
 TForm::TForm(const FormProps& props)
     : name_(props.Name),
       position_(props.Position),
@@ -71,8 +86,7 @@ TForm::TForm(const FormProps& props)
       designedTop_(props.Top),
       window_(new FormWindow(*this)) {
     window_->setObjectName(QString::fromStdString(props.Name));
-    window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint);
+    window_->setWindowFlags(Qt::Window | kFrameFlags);
     window_->setWindowTitle(QString::fromStdString(props.Caption));
     window_->setFixedSize(props.ClientWidth, props.ClientHeight);
     window_->setFont(ToQFont(props.Font));
@@ -87,6 +101,12 @@ TForm::TForm(const FormProps& props)
 }
 
 TForm::~TForm() {
+    // Dialogs of this window belong to their own forms, which destroy them.
+    for (QObject* child : window_->children()) {
+        if (auto* dialog = dynamic_cast<FormWindow*>(child)) {
+            dialog->setParent(nullptr);
+        }
+    }
     delete window_;
     controls_.clear();
 }
@@ -97,31 +117,53 @@ QWidget* TForm::Widget() const { return window_; }
 
 bool TForm::Visible() const { return window_->isVisible(); }
 
-void TForm::Show() {
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        if (position_ == TPosition::poDesigned) {
-            window_->move(designedLeft_, designedTop_);
-        } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(0, 0), window_->size());
-            frame.moveCenter(screen->availableGeometry().center());
-            window_->move(frame.topLeft());
-        }
-        QWidget* first = activeControl_ ? activeControl_->Widget() : nullptr;
-        if (first == nullptr) {
-            // Without an active control the first tab stop starts with the focus.
-            for (QWidget* w = window_->nextInFocusChain(); w != window_; w = w->nextInFocusChain()) {
-                if (w->focusPolicy() & Qt::TabFocus) {
-                    first = w;
-                    break;
-                }
-            }
-        }
-        if (first != nullptr) {
-            first->setFocus(Qt::OtherFocusReason);
+void TForm::Place() {
+    if (CompositorPlacesWindows()) {
+        return;
+    }
+    // Placement is of the whole window, frame included; the frame is known before mapping
+    // only by asking the window manager, so the window never jumps after it appears.
+    const QMargins frame = x11::FrameExtents(*window_);
+    QRect outer(QPoint(designedLeft_, designedTop_), window_->size().grownBy(frame));
+    if (position_ == TPosition::poScreenCenter) {
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            outer.moveCenter(screen->availableGeometry().center());
         }
     }
-    window_->show();
+    // Before the first showing the window is moved by its client area.
+    window_->move(outer.topLeft() + QPoint(frame.left(), frame.top()));
+}
+
+void TForm::PrepareFirstShowing() {
+    if (shownBefore_) {
+        return;
+    }
+    shownBefore_ = true;
+    Place();
+    QWidget* first = activeControl_ ? activeControl_->Widget() : nullptr;
+    if (first == nullptr) {
+        // Without an active control the first tab stop starts with the focus.
+        for (QWidget* w = window_->nextInFocusChain(); w != window_; w = w->nextInFocusChain()) {
+            if (w->focusPolicy() & Qt::TabFocus) {
+                first = w;
+                break;
+            }
+        }
+    }
+    if (first != nullptr) {
+        first->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TForm::Show() {
+    if (!window_->isVisible()) {
+        PrepareFirstShowing();
+        if (Application.MainForm() != this) {
+            // A modeless secondary window has no owner: it may go behind the main window.
+            x11::SkipTaskbar(*window_);
+        }
+        window_->show();
+    }
     // The offscreen platform used by the tests has no stacking order.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         window_->raise();
@@ -130,24 +172,24 @@ void TForm::Show() {
 }
 
 int TForm::ShowModal() {
+    TForm* main = Application.MainForm();
+    if (main != nullptr && main != this && window_->parentWidget() == nullptr) {
+        // Qt names the parent as the owner (WM_TRANSIENT_FOR on X11, the parent surface on Wayland).
+        window_->setParent(main->Widget(), Qt::Dialog | kFrameFlags);
+    }
     modalResult_ = mrNone;
-    window_->setWindowModality(Qt::ApplicationModal);
-    Show();
-    QEventLoop loop;
-    modalLoop_ = &loop;
+    modal_ = true;
+    PrepareFirstShowing();
     Application.NotifyModal(*this);
-    loop.exec(QEventLoop::DialogExec);
-    modalLoop_ = nullptr;
-    window_->hide();
-    window_->setWindowModality(Qt::NonModal);
+    window_->exec();
+    modal_ = false;
     return modalResult_;
 }
 
 void TForm::SetModalResult(int result) {
     modalResult_ = result;
-    if (modalLoop_ != nullptr && result != mrNone) {
-        window_->hide();
-        modalLoop_->quit();
+    if (modal_ && result != mrNone) {
+        window_->done(result);
     }
 }
 
@@ -158,22 +200,20 @@ void TForm::HandleClose() {
         Application.Terminate();
         return;
     }
-    if (modalLoop_ != nullptr) {
+    if (modal_) {
         SetModalResult(mrCancel);
         return;
     }
     window_->hide();
 }
 
-void TForm::HandleEnter() {
+bool TForm::HasDefaultButton() const {
     for (const auto& control : controls_) {
         if (auto* button = dynamic_cast<TButton*>(control.get()); button && button->Default()) {
-            if (button->Widget()->isEnabled()) {
-                button->Click();
-            }
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 void TForm::SetTabOrder(std::initializer_list<TControl*> order) {

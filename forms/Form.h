@@ -18,9 +18,6 @@ namespace forms {
 
 class TButton;
 class FormWindow;
-}  // namespace forms
-class QEventLoop;
-namespace forms {
 
 enum class TBorderStyle { bsDialog };
 enum class TPosition { poScreenCenter, poDesigned };
@@ -56,12 +53,13 @@ public:
 
     // Modeless: makes the window visible, or brings it to the front when it already is.
     void Show();
-    // Modal: runs a nested event loop until a ModalResult or a close ends it.
+    // Modal: runs a nested event loop until a ModalResult or a close ends it. The window becomes
+    // a dialog of the main window, so the desktop keeps it above that window and out of the task bar.
     int ShowModal();
     // Hides the window (it keeps its state); for the main window this ends the program.
     void Close();
     bool Visible() const;
-    bool Modal() const { return modalLoop_ != nullptr; }
+    bool Modal() const { return modal_; }
 
     int ModalResult() const { return modalResult_; }
     // A non-zero result ends a modal showing; it has no effect on a modeless one.
@@ -93,11 +91,14 @@ public:
     // The Qt window, for the layer and for tests.
     QWidget* Widget() const;
 
-    // Called by the window on its close box and keys.
+    // Called by the window on its close box.
     void HandleClose();
-    void HandleEnter();
+    // Whether Enter on a control that is no button presses a button of this window.
+    bool HasDefaultButton() const;
 
 private:
+    void PrepareFirstShowing();
+    void Place();
     QWidget* ParentWidget(TControl* parent) const;
     void Register(std::unique_ptr<TControl> control);
 
@@ -110,7 +111,7 @@ private:
     TControl* activeControl_ = nullptr;
     bool shownBefore_ = false;
     int modalResult_ = mrNone;
-    QEventLoop* modalLoop_ = nullptr;
+    bool modal_ = false;
 };
 
 template <class T, class... Extra>

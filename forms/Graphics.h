@@ -23,9 +23,9 @@ inline constexpr TColor clWindow = static_cast<TColor>(0x80000005);
 inline constexpr TColor clWindowText = static_cast<TColor>(0x80000008);
 
 constexpr TColor Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
-constexpr int Rood(TColor c) { return c & 0xFF; }
-constexpr int Groen(TColor c) { return (c >> 8) & 0xFF; }
-constexpr int Blauw(TColor c) { return (c >> 16) & 0xFF; }
+constexpr int RedOf(TColor c) { return c & 0xFF; }
+constexpr int GreenOf(TColor c) { return (c >> 8) & 0xFF; }
+constexpr int BlueOf(TColor c) { return (c >> 16) & 0xFF; }
 
 enum class TFontStyle { fsRegular, fsBold };
 

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "Application.h"
+
 namespace forms {
 
 namespace {
@@ -38,14 +40,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override {
         const QPoint p = event->position().toPoint();
         if (owner_.OnMouseDown) {
-            owner_.OnMouseDown(ToMouseButton(event->button()), p.x(), p.y());
+            RunHandler([&] { owner_.OnMouseDown(ToMouseButton(event->button()), p.x(), p.y()); });
         }
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         const QPoint p = event->position().toPoint();
         const bool captured = event->button() == Qt::LeftButton;
         if ((captured || rect().contains(p)) && owner_.OnMouseUp) {
-            owner_.OnMouseUp(ToMouseButton(event->button()), p.x(), p.y());
+            RunHandler([&] { owner_.OnMouseUp(ToMouseButton(event->button()), p.x(), p.y()); });
         }
     }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "Application.h"
 #include "QtBridge.h"
 
 namespace forms {
@@ -32,7 +33,7 @@ protected:
         pressed_ = false;
         QLabel::mouseReleaseEvent(event);
         if (click && owner_.OnClick) {
-            owner_.OnClick();
+            RunHandler(owner_.OnClick);
         }
     }
 
@@ -41,19 +42,18 @@ private:
     bool pressed_ = false;
 };
 
-// A label with an accessible name of its own still reports its text, as the value.
+// Qt names a label by its text as it stands; a blank (" ") shows nothing, so it says nothing.
 class LabelAccessible final : public QAccessibleWidget {
 public:
     explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
         const auto* label = static_cast<const QLabel*>(widget());
-        const bool named = !label->accessibleName().isEmpty();
-        switch (t) {
-            case QAccessible::Name: return named ? label->accessibleName() : label->text();
-            case QAccessible::Value: return named ? label->text() : QString();
-            default: return QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && label->accessibleName().isEmpty()) {
+            const QString shown = label->text();
+            return shown.trimmed().isEmpty() ? QString() : shown;
         }
+        return QAccessibleWidget::text(t);
     }
 };
 
@@ -81,12 +81,8 @@ TLabel::TLabel(QWidget* parent, const ControlProps& props)
 std::string TLabel::Caption() const { return label_->text().toStdString(); }
 
 void TLabel::SetCaption(const std::string& caption) {
+    // QLabel announces the new text itself, as a change of the name.
     label_->setText(QString::fromStdString(caption));
-    if (!label_->accessibleName().isEmpty()) {
-        // Qt announces a new text only as a new name, which a named label does not get.
-        QAccessibleValueChangeEvent event(label_, label_->text());
-        QAccessible::updateAccessibility(&event);
-    }
     if (autoSize_) {
         label_->resize(label_->sizeHint());
     } else {

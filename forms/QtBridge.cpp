@@ -37,7 +37,7 @@ QColor ToQColor(TColor color) {
     if (color < 0) {
         return SystemColor(color);
     }
-    return QColor(Rood(color), Groen(color), Blauw(color));
+    return QColor(RedOf(color), GreenOf(color), BlueOf(color));
 }
 
 void InstallStandIns() {

@@ -16,6 +16,9 @@ packages=(
   desktop-file-utils appstream dpkg-dev        # install tree and package checks
   lintian man-db groff                         # the package's and the manual pages' checks
   reuse                                        # every file's licence, checked in a test
+  dbus at-spi2-core python3-pyatspi            # the accessibility bus a screen reader reads
+  openbox wmctrl libxcb1-dev                   # a real window manager; the frame asked of it
+  weston qt6-wayland                           # a Wayland compositor and Qt's platform for it
 )
 
 missing=()

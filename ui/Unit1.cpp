@@ -155,11 +155,11 @@ void TZelvar::MaakBord() {
         witLabels_[i] = Add<TLabel>({.Name = Naam("b", r, "w"), .Left = 218, .Top = scoreY,
                                      .Width = 4, .Height = 19,
                                      .Font = fonts::InKleur(fonts::TimesNewRoman12Bold, clWhite), .AutoSize = true,
-                                     .AccessibleName = "Wit " + Rij(r)});
+                                     .AccessibleDescription = "wit, " + Rij(r)});
         zwartLabels_[i] = Add<TLabel>({.Name = Naam("b", r, "z"), .Left = r == 12 ? 233 : 234,
                                        .Top = scoreY, .Width = 4, .Height = 19,
                                        .Font = fonts::InKleur(fonts::TimesNewRoman12Bold, clBlack), .AutoSize = true,
-                                       .AccessibleName = "Zwart " + Rij(r)});
+                                       .AccessibleDescription = "zwart, " + Rij(r)});
         aantallen_[i] = Add<TEdit>({.Name = Naam("Aantal_", r), .Left = 24, .Top = AantalY[i], .Width = 41,
                                     .Height = 21, .Text = r == 1 ? "20736" : "", .ReadOnly = true,
                                     .AccessibleName = "Aantal " + Rij(r)});

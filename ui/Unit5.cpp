@@ -85,13 +85,13 @@ void TStreepDlg::MaakRijen() {
         const StreepRij& rij = StreepRijen[Index(r)];
         const std::string nr = std::to_string(r);
         const int y = LabelY(r);
-        // Spoken names: the row's letter is fixed, the labels' texts say where it stands.
+        // A label's name is the letter it shows; its description says which column of which row.
         const std::string letter(1, static_cast<char>(quorvant::EersteLetter + r - 1));
         // FormCreate writes the letters; until then every label is blank.
         const auto letterVak = [&](const std::string& naam, int x, const TFont& font, const std::string& plaats) {
             return Add<TLabel>({.Name = naam, .Left = x, .Top = y, .Width = VakBreedte, .Height = VakHoogte,
                                 .Text = Leeg, .Font = font, .Alignment = TAlignment::taCenter,
-                                .AccessibleName = plaats + " rij " + letter});
+                                .AccessibleDescription = plaats + ", rij " + letter});
         };
         const auto knop = [&](const std::string& naam, int x, const std::string& kant) {
             return Add<TButton>({.Name = naam, .Left = x, .Top = y - 1, .Width = VakBreedte, .Height = VakHoogte,
@@ -99,7 +99,7 @@ void TStreepDlg::MaakRijen() {
         };
         TLabel* z = inLabels_[Index(r)] = letterVak("Z" + nr, InX, inLetter, "In");
         TButton* zk = inKnoppen_[Index(r)] = knop(rij.inKnop, InKnopX, "In");
-        TLabel* l = middenLabels_[Index(r)] = letterVak("L" + nr, rij.middenX, fonts::MsSansSerif14, "Midden");
+        TLabel* l = middenLabels_[Index(r)] = letterVak("L" + nr, rij.middenX, fonts::MsSansSerif14, "midden");
         TButton* wk = uitKnoppen_[Index(r)] = knop("WK" + nr, UitKnopX, "Uit");
         TLabel* w = uitLabels_[Index(r)] = letterVak("W" + nr, UitX, uitLetter, "Uit");
         // The In label shares the Uit label's handler.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // What a screen reader gets of the five windows through Qt's accessibility API: every control,
-// its role, its text, the names of the controls without a caption, the input cells' Markering.
+// its role, its text, the names of the controls without a caption, what the labels stand for,
+// the input cells' Markering.
 #include "Vensters.h"
 
 #include <QAccessible>
@@ -30,6 +31,9 @@ std::string Tekst(QAccessibleInterface* iface, QAccessible::Text soort) {
 }
 
 std::string Naam(const forms::TControl* control) { return Tekst(Interface(control), QAccessible::Name); }
+std::string Beschrijving(const forms::TControl* control) {
+    return Tekst(Interface(control), QAccessible::Description);
+}
 
 // Every interface below `iface`, as a screen reader walks the tree from the window down.
 void VerzamelObjecten(QAccessibleInterface* iface, std::set<QObject*>& objecten) {
@@ -46,7 +50,7 @@ struct Verwacht {
     QAccessible::Role rol;
     std::string tekst;        // what the control shows now
     QAccessible::Text waar;   // where the interface must report that text
-    bool naamNodig;           // a screen reader needs a name that says what it is
+    bool naamNodig;           // a screen reader needs a name (or, for a label, a description)
 };
 
 Verwacht VerwachtVoor(const forms::TControl& control) {
@@ -57,9 +61,10 @@ Verwacht VerwachtVoor(const forms::TControl& control) {
         return {QAccessible::EditableText, memo->Text(), QAccessible::Value, true};
     }
     if (auto* label = dynamic_cast<const forms::TLabel*>(&control)) {
-        // A named label reports its text as its value; an unnamed one's text is its name.
-        const bool benoemd = !label->Widget()->accessibleName().isEmpty();
-        return {QAccessible::StaticText, label->Caption(), benoemd ? QAccessible::Value : QAccessible::Name, true};
+        // A label is named by what it shows, and a blank (" ") by nothing.
+        const std::string caption = label->Caption();
+        const bool blank = caption.find_first_not_of(' ') == std::string::npos;
+        return {QAccessible::StaticText, blank ? "" : caption, QAccessible::Name, true};
     }
     if (auto* knop = dynamic_cast<const forms::TButton*>(&control)) {
         const bool benoemd = !knop->Widget()->accessibleName().isEmpty();
@@ -99,12 +104,16 @@ protected:
                 EXPECT_TRUE(bereikbaar.count(control->Widget()) == 1) << "not in the window's tree";
                 const Verwacht verwacht = VerwachtVoor(*control);
                 EXPECT_EQ(iface->role(), verwacht.rol);
-                if (!verwacht.tekst.empty()) {
+                const bool label = verwacht.rol == QAccessible::StaticText;
+                if (!verwacht.tekst.empty() || label) {
                     EXPECT_EQ(Tekst(iface, verwacht.waar), verwacht.tekst);
                 }
                 if (verwacht.naamNodig) {
-                    const std::string naam = Tekst(iface, QAccessible::Name);
-                    EXPECT_NE(naam.find_first_not_of(' '), std::string::npos) << "no name: '" << naam << "'";
+                    // A blank label still says what it stands for, in its description.
+                    const std::string naam = Tekst(iface, label && verwacht.tekst.empty()
+                                                              ? QAccessible::Description
+                                                              : QAccessible::Name);
+                    EXPECT_NE(naam.find_first_not_of(' '), std::string::npos) << "nothing to say: '" << naam << "'";
                 }
             }
         }
@@ -112,7 +121,7 @@ protected:
 };
 
 // Guards the tree, the roles and the texts: a control Qt cannot describe (a painted picture,
-// a label whose name hides its digit) is silent or wrong for a screen reader.
+// a label whose name hides its digit, a blank read out as a space) is silent or wrong for a screen reader.
 TEST_F(ToegankelijkheidTest, everyControlIsReachableWithARoleAndItsCurrentText) {
     VerwachtAllesBereikbaar();
     // Texts change during a game: the interfaces report the new ones, not the first.
@@ -139,29 +148,56 @@ TEST_F(ToegankelijkheidTest, controlsWithoutACaptionSayWhatTheyDoAndCellsTheirPl
         {Zelvar->p(1, 1), "Rij 1 positie 1"},    {Zelvar->p(3, 1), "Rij 3 positie 1"},
         {Zelvar->p(3, 2), "Rij 3 positie 2"},    {Zelvar->p(12, 4), "Rij 12 positie 4"},
         {Zelvar->Aantal(1), "Aantal rij 1"},     {Zelvar->Aantal(12), "Aantal rij 12"},
-        {Zelvar->bw(3), "Wit rij 3"},            {Zelvar->bz(3), "Zwart rij 3"},
-        {Zelvar->bz(12), "Zwart rij 12"},        {Zelvar->Code(1), "Code positie 1"},
+        {Zelvar->Code(1), "Code positie 1"},
         {Zelvar->Code(4), "Code positie 4"},     {Zelvar->Invul(1), "Invoer positie 1"},
         {Zelvar->Invul(4), "Invoer positie 4"},  {Zelvar->Image1, "Logo"},
         {DlgBox1->Image1, "Logo"},               {StreepDlg->ZK(1), "A naar In"},
         {StreepDlg->ZK(2), "B naar In"},         {StreepDlg->WK(2), "B naar Uit"},
-        {StreepDlg->WK(12), "L naar Uit"},       {StreepDlg->Z(3), "In rij C"},
-        {StreepDlg->L(3), "Midden rij C"},       {StreepDlg->W(3), "Uit rij C"},
+        {StreepDlg->WK(12), "L naar Uit"},
     };
     for (const auto& geval : gevallen) {
         EXPECT_EQ(Naam(geval.control), geval.naam) << geval.control->Name();
     }
-    // No two controls of a window that a player uses share a name (the picture stores aside).
+    // No two controls of a window that a player uses say the same, name and description
+    // together (the picture stores aside).
     for (const auto& form : Application.Forms()) {
         std::map<std::string, std::string> gezien;
         for (const auto& control : form->Controls()) {
             if (dynamic_cast<forms::TImage*>(control.get()) != nullptr || dynamic_cast<forms::TBevel*>(control.get())) {
                 continue;
             }
-            const auto [plek, nieuw] = gezien.emplace(Naam(control.get()), control->Name());
+            const std::string gezegd = Naam(control.get()) + " | " + Beschrijving(control.get());
+            const auto [plek, nieuw] = gezien.emplace(gezegd, control->Name());
             EXPECT_TRUE(nieuw) << form->Name() << ": " << control->Name() << " and " << plek->second
-                               << " are both '" << plek->first << "'";
+                               << " both say '" << plek->first << "'";
         }
+    }
+}
+
+// Guards what the labels say: the digit or letter they show as the name (a label named by
+// what it stands for hides it), what they stand for as the description, nothing for a blank.
+TEST_F(ToegankelijkheidTest, labelsSayWhatTheyShowAndDescribeWhatTheyStandFor) {
+    NieuwSpelMet({"ABCD"});
+    Beoordeel("ABCC");  // 3 black, 0 white
+    Klik(Zelvar->Button13);
+    Klik(StreepDlg->ZK(3));  // C moves to In
+    const struct {
+        const forms::TControl* label;
+        const char* naam;
+        const char* beschrijving;
+    } gevallen[] = {
+        {Zelvar->bz(1), "3", "zwart, rij 1"},      {Zelvar->bw(1), "0", "wit, rij 1"},
+        {Zelvar->bz(2), "", "zwart, rij 2"},       {Zelvar->bw(12), "", "wit, rij 12"},
+        {Zelvar->FindComponent("Label1"), "1", ""}, {StreepDlg->Z(3), "C", "In, rij C"},
+        {StreepDlg->L(3), "", "midden, rij C"},    {StreepDlg->W(3), "", "Uit, rij C"},
+        {StreepDlg->L(4), "D", "midden, rij D"},   {StreepDlg->W(12), "", "Uit, rij L"},
+        {StreepDlg->Label1, "In                 Uit", ""},
+    };
+    for (const auto& geval : gevallen) {
+        ASSERT_NE(geval.label, nullptr);
+        SCOPED_TRACE(geval.label->Name());
+        EXPECT_EQ(Naam(geval.label), geval.naam);
+        EXPECT_EQ(Beschrijving(geval.label), geval.beschrijving);
     }
 }
 
