@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <utility>
 
 namespace quorvant {
 
@@ -15,9 +16,15 @@ namespace {
 std::atomic<std::uint64_t> reeksen{0};
 }  // namespace
 
+KlokTrekking::KlokTrekking()
+    : KlokTrekking([] {
+          return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+      }) {}
+
+KlokTrekking::KlokTrekking(Klok klok) : klok_(std::move(klok)) {}
+
 void KlokTrekking::Herzaai() {
-    const auto nu = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    const auto klok = static_cast<std::uint64_t>(nu);
+    const std::uint64_t klok = klok_();
     const std::uint64_t reeks = reeksen.fetch_add(1, std::memory_order_relaxed) + 1;
     std::seed_seq zaad{static_cast<std::uint32_t>(klok), static_cast<std::uint32_t>(klok >> 32),
                        static_cast<std::uint32_t>(reeks), static_cast<std::uint32_t>(reeks >> 32)};

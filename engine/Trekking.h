@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 
 #include "Beoordeling.h"
@@ -21,14 +22,23 @@ public:
     virtual int Trek() = 0;
 };
 
-// Draws from a standard generator reseeded from the clock at its finest resolution and a
-// running number of series.
+// Draws from a standard generator reseeded from a clock and a running number of series
+// shared by every generator.
 class KlokTrekking final : public Trekking {
 public:
+    // Ticks of some clock; only a change between reseeds matters.
+    using Klok = std::function<std::uint64_t()>;
+
+    // Reseeds from the system clock at its finest resolution.
+    KlokTrekking();
+    // Reseeds from `klok`, so a test can stop the clock.
+    explicit KlokTrekking(Klok klok);
+
     void Herzaai() override;
     int Trek() override;
 
 private:
+    Klok klok_;
     std::mt19937_64 generator_;
 };
 

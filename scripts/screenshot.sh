@@ -14,7 +14,7 @@ cmake --build --preset normal -j "$(nproc)" --target quorvant
 mkdir -p "$(dirname "$out")"
 exec scripts/xvfb-run-quorvant.sh bash -c '
   set -euo pipefail
-  "$1/app/quorvant" & pid=$!
+  QT_QPA_PLATFORM=xcb "$1/app/quorvant" & pid=$!
   trap "kill $pid 2>/dev/null || true" EXIT
   for _ in $(seq 1 100); do
     w=$(xdotool search --onlyvisible --name "^Quorvant$" 2>/dev/null | head -n 1 || true)

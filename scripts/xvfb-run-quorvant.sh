@@ -3,26 +3,68 @@
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Starts a private Xvfb display and runs a command on it; the display ends with the command.
 # Usage: scripts/xvfb-run-quorvant.sh COMMAND [ARGS...]   (DISPLAY is set for COMMAND)
+# Exit status: COMMAND's, 77 when Xvfb is not installed, 70 when the X server did not come up.
 set -euo pipefail
 
 if ! command -v Xvfb >/dev/null; then
   echo "Xvfb is not installed (Debian package xvfb; scripts/setup.sh installs it)" >&2
   exit 77
 fi
+if ! command -v xdpyinfo >/dev/null; then
+  echo "xdpyinfo is not installed (Debian package x11-utils; scripts/setup.sh installs it)" >&2
+  exit 77
+fi
 
-# Xvfb picks a free display itself and writes its number once it accepts clients, so two
-# runs started at the same moment (parallel tests) never share one display.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
+work=$(mktemp -d)
+xvfb_pid=""
+stop_xvfb() {
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+  fi
+}
+trap 'stop_xvfb; rm -rf "$work"' EXIT
 
-n=""
-for _ in $(seq 1 100); do
-  n=$(tr -dc '0-9' <"$display_file")
-  [ -n "$n" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
+no_server() {
+  echo "X SERVER DID NOT COME UP: $* (the program under test was not started)" >&2
+  [ -s "$work/xvfb.log" ] && sed 's/^/  Xvfb: /' "$work/xvfb.log" >&2
+  exit 70
+}
+
+# Xvfb picks a free display itself (-displayfd), so parallel runs never share one; it writes the
+# number and a newline once it accepts clients. Reading a whole line from a pipe never sees half a
+# number, and ends at once if Xvfb dies first.
+# -noreset: without it the server resets whenever its last client leaves (each short-lived
+# xdotool or xdpyinfo), and a client that connects during that reset is turned away.
+start_xvfb() {
+  rm -f "$work/display"
+  mkfifo "$work/display"
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  local fd n=""
+  exec {fd}<"$work/display"
+  read -r -t 30 -u "$fd" n || true
+  exec {fd}<&-
+  [[ $n =~ ^[0-9]+$ ]] || return 1
+  # Handed on only once the server answers a client.
+  for _ in $(seq 1 50); do
+    kill -0 "$xvfb_pid" 2>/dev/null || return 1
+    if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+      display=":$n"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+display=""
+for attempt in 1 2 3; do
+  start_xvfb && break
+  echo "Xvfb attempt $attempt did not answer; starting another" >&2
+  stop_xvfb
 done
-[ -n "$n" ] || { echo "Xvfb did not start" >&2; exit 1; }
-DISPLAY=":${n}" "$@"
+[ -n "$display" ] || no_server "three Xvfb starts gave no display that answers xdpyinfo"
+
+DISPLAY=$display "$@"

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <random>
 
 #include "Spel.h"
@@ -66,16 +68,36 @@ int GelijkAanVorige(int n, Volgende volgende) {
     return gelijk;
 }
 
-// Catches a reseed that repeats the seed within one clock tick: series started back to
-// back, on one generator or on fresh ones, must not repeat their codes.
-TEST(KlokTrekking, SeriesStartedBackToBackDrawIndependently) {
-    KlokTrekking klok;
-    EXPECT_LE(GelijkAanVorige(2000, [&klok] { return TrekCode(klok); }), 3);
-    EXPECT_LE(GelijkAanVorige(2000, [] {
-                  KlokTrekking vers;
-                  return TrekCode(vers);
-              }),
-              3);
+// Catches a running series number that stops advancing: with the clock stopped, as on a
+// platform whose clock ticks coarsely, only that number tells two series apart, both when
+// one generator is reseeded again and when the game's and the input row's generators
+// each start one.
+TEST(KlokTrekking, SeriesStartedWithinOneClockTickDrawDifferentCodes) {
+    const KlokTrekking::Klok stilstaand = [] { return std::uint64_t{0x5eed'0000'0001}; };
+    KlokTrekking een(stilstaand);
+    KlokTrekking spel(stilstaand);
+    KlokTrekking invoerRij(stilstaand);
+    bool beurtSpel = false;
+    struct Geval {
+        const char* naam;
+        std::function<LetterCode()> volgende;
+    };
+    const Geval gevallen[] = {
+        {"one generator reseeded", [&] { return TrekCode(een); }},
+        {"a fresh generator each time",
+         [&] {
+             KlokTrekking vers(stilstaand);
+             return TrekCode(vers);
+         }},
+        {"two generators in turn",
+         [&] {
+             beurtSpel = !beurtSpel;
+             return TrekCode(beurtSpel ? spel : invoerRij);
+         }},
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_LE(GelijkAanVorige(2000, g.volgende), 3) << g.naam;
+    }
 }
 
 // Catches a default game that draws its code once, or reseeds from a fixed value.

@@ -17,6 +17,8 @@
 
 #include "Application.h"
 #include "Button.h"
+#include "Edit.h"
+#include "Label.h"
 #include "Logos.h"
 #include "Project1.h"
 #include "SpelHulp.h"
@@ -53,6 +55,17 @@ inline std::vector<std::string> TabRonde(const forms::TForm& form, std::size_t s
         Toets(form, Qt::Key_Tab);
     }
     return gezien;
+}
+
+// Every text the main window shows in its boxes and labels, in table order: the board, the
+// counts, the scores, the hidden code and the input row.
+inline std::vector<std::string> BordTeksten() {
+    std::vector<std::string> teksten;
+    for (const auto& c : Zelvar->Controls()) {
+        if (auto* e = dynamic_cast<forms::TEdit*>(c.get())) teksten.push_back(e->Text());
+        if (auto* l = dynamic_cast<forms::TLabel*>(c.get())) teksten.push_back(l->Caption());
+    }
+    return teksten;
 }
 
 // The board, the program's start-up and clean-up around every test.

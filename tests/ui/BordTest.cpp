@@ -113,21 +113,12 @@ TEST_F(BordTest, rowTwelveRevealsTheCodeAndATurnAfterItChangesNothing) {
         EXPECT_EQ(Zelvar->Aantal(12)->Text(), g.aantalNaRij11) << "only the count after row 11 is shown";
 
         const auto record = quorvant::test::NeemOp(Zelvar->Spel());
-        std::vector<std::string> teksten;
-        for (const auto& c : Zelvar->Controls()) {
-            if (auto* e = dynamic_cast<forms::TEdit*>(c.get())) teksten.push_back(e->Text());
-            if (auto* l = dynamic_cast<forms::TLabel*>(c.get())) teksten.push_back(l->Caption());
-        }
+        const std::vector<std::string> teksten = BordTeksten();
         geopend.clear();
         Klik(Zelvar->Button2);
         EXPECT_TRUE(geopend.empty());
         EXPECT_TRUE(quorvant::test::NeemOp(Zelvar->Spel()) == record);
-        std::vector<std::string> daarna;
-        for (const auto& c : Zelvar->Controls()) {
-            if (auto* e = dynamic_cast<forms::TEdit*>(c.get())) daarna.push_back(e->Text());
-            if (auto* l = dynamic_cast<forms::TLabel*>(c.get())) daarna.push_back(l->Caption());
-        }
-        EXPECT_EQ(daarna, teksten);
+        EXPECT_EQ(BordTeksten(), teksten);
         EXPECT_TRUE(Zelvar->Button2->Widget()->isEnabled());
     }
 }

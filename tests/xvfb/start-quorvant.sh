@@ -6,12 +6,15 @@
 set -euo pipefail
 exe=$1
 
-"$exe" &
+# The X server is the point: a QT_QPA_PLATFORM inherited from the caller (offscreen) must not win.
+unset WAYLAND_DISPLAY
+QT_QPA_PLATFORM=xcb "$exe" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 window=""
-for _ in $(seq 1 100); do
+# Up to 30 s: a loaded machine (a build beside the tests) starts a Qt program slowly.
+for _ in $(seq 1 300); do
   window=$(xdotool search --onlyvisible --name '^Quorvant$' 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   kill -0 "$pid" 2>/dev/null || { echo "quorvant exited before its window mapped" >&2; exit 1; }
