@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The costliest game for the counter, played through the record's own operations: hidden
 // code BCDE, and AAAA in every row, each scored 0 black 0 white.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The counter over all 20736 codes, written as plain loops over byte arrays that the
 // compiler turns into vector code with baseline flags.
 #include "Teller.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The possibility counter: how many codes agree with every assessed row, and the fast
 // scoring of one guess against all codes that it is built on.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // What a window tells or asks an X11 window manager before it maps: its frame, its task-bar entry.
 #pragma once
 

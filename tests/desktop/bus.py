@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 """A private desktop for tests that read the running program as a screen reader does.
 
 A Desktop starts, each of its own: an X server (Xvfb, optional), a D-Bus session bus and the

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 """The game's scoring, written here once for the desktop tests, so they check what the program
 shows against a reckoning of their own."""
 

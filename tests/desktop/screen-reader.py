@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 """Plays the real quorvant on a private X server through the AT-SPI bus, as a screen reader
 user does, and checks what the bus reports: every visible control says something, the score
 digits and the count of the next row, a notepad letter in its new place, an input cell's marking.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 """Runs the real quorvant natively on a Wayland compositor (weston, headless) and checks it
 through the AT-SPI bus: the main window is there, "Geef een beoordeling" fills row 1, "Info"
 opens "Informatie...". Weston's protocol log, read as any client can read it, shows what the

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
 """Checks the real quorvant under a real window manager (openbox on a private X server):
 placement of whole windows, one task-bar entry, modal windows owned by and kept above the main
 window, an independent notepad, fixed sizes, and the close box ending the program.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The possibility counter: its fast scoring against the two-pass rule on every pair, known
 // counts after a first row, and agreement with a plain filter after every first row and over
 // seeded games.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // What the engine and window tests share: a draw that plays chosen hidden codes, an
 // independent count-based scoring, a snapshot of the whole game record, and whole games.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // An error escaping an event handler: reported in the standard critical message box, titled
 // with the application title, and the program goes on, also inside a modal window.
 #include "Vensters.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Modal windows hold the input: while the challenge, "Goed!" or "Informatie..." is open, clicks
 // and keys that the window system gives the main window change nothing.
 #include "Vensters.h"
