@@ -85,7 +85,7 @@ class Desktop:
         self._tmp = tempfile.mkdtemp(prefix="quorvant-desktop-")
 
     def __enter__(self):
-        needed = ["dbus-daemon"] + (["Xvfb"] if self.x11 else [])
+        needed = ["dbus-daemon", "dbus-send"] + (["Xvfb", "xdpyinfo"] if self.x11 else [])
         for program in needed:
             if shutil.which(program) is None:
                 skip(f"{program} is not installed")
@@ -125,10 +125,14 @@ class Desktop:
         self.env["XDG_RUNTIME_DIR"] = runtime
         if self.x11:
             read, write = os.pipe()
-            self.spawn("Xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten",
-                                 "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            # -noreset: without it the server resets whenever its last client leaves (the bus
+            # launcher, a probe), and a program connecting during that reset is turned away.
+            self.spawn("Xvfb", ["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0", "1280x1024x24",
+                                 "-nolisten", "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
             os.close(write)
             self.env["DISPLAY"] = ":" + _read_fd_line(read, "Xvfb")
+            wait_until(self._x_server_answers, "the X server (Xvfb) to answer a client", timeout=15)
         read, write = os.pipe()
         # Their chatter (fd limits, service activation) is no finding of the test.
         self.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", f"--print-address={write}"],
@@ -145,6 +149,10 @@ class Desktop:
                 os.environ.pop(name, None)
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
         wait_until(self._a11y_bus_ready, "the AT-SPI bus", timeout=15)
+
+    def _x_server_answers(self):
+        return subprocess.run(["xdpyinfo"], env=self.env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode == 0
 
     def _a11y_bus_ready(self):
         result = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
