@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -23,6 +24,10 @@ public:
     ClickableLabel(QWidget* parent, TLabel& owner) : QLabel(parent), owner_(owner) {}
 
 protected:
+    void showEvent(QShowEvent* event) override {
+        owner_.FirstShown();
+        QLabel::showEvent(event);
+    }
     void mousePressEvent(QMouseEvent* event) override {
         pressed_ = event->button() == Qt::LeftButton;
         QLabel::mousePressEvent(event);
@@ -83,6 +88,21 @@ std::string TLabel::Caption() const { return label_->text().toStdString(); }
 void TLabel::SetCaption(const std::string& caption) {
     // QLabel announces the new text itself, as a change of the name.
     label_->setText(QString::fromStdString(caption));
+    // Measuring loads the label's font; a window not yet shown (most are hidden until asked for)
+    // leaves that to its first showing, so start-up loads only the main window's fonts.
+    if (shown_) {
+        Fit();
+    }
+}
+
+void TLabel::FirstShown() {
+    if (!shown_) {
+        shown_ = true;
+        Fit();
+    }
+}
+
+void TLabel::Fit() {
     if (autoSize_) {
         label_->resize(label_->sizeHint());
     } else {

@@ -22,11 +22,18 @@ public:
     // A left click anywhere in the label's box, also while it shows a blank.
     std::function<void()> OnClick;
 
+    // Run by the label's widget as its window is first shown, before it maps: from then on every
+    // caption is fitted at once.
+    void FirstShown();
+
 private:
+    // Sizes an auto-sized label to its text, or narrows a text its fixed box would cut off.
+    void Fit();
     void FitWidth();
 
     QLabel* label_;
     bool autoSize_;
+    bool shown_ = false;
     TColor fontColor_;
 };
 

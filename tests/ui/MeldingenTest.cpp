@@ -26,8 +26,17 @@ TEST_F(MeldingenTest, messagesCarryTheirTexts) {
     EXPECT_EQ(UitdagingDlg->Label3->Left(), UitdagingDlg->Label2->Left() - 5);
 }
 
+// A label is fitted to its text when its window is first shown, as a player first sees it.
+void ToonElkVensterEenKeer() {
+    for (const auto& form : forms::Application.Forms()) {
+        form->Widget()->show();
+        form->Widget()->hide();
+    }
+}
+
 // Guards the stand-in fonts: no fixed-size label of any window may cut off its text.
 TEST_F(MeldingenTest, everyFixedLabelShowsItsWholeText) {
+    ToonElkVensterEenKeer();
     for (const auto& form : forms::Application.Forms()) {
         for (const auto& control : form->Controls()) {
             auto* label = dynamic_cast<forms::TLabel*>(control.get());
@@ -44,6 +53,7 @@ TEST_F(MeldingenTest, everyFixedLabelShowsItsWholeText) {
 // Guards the narrowing of a text that does not fit: it takes the widest stretch that fits, so a
 // label is never narrowed further than its box needs.
 TEST_F(MeldingenTest, aNarrowedLabelWouldNotFitOneStretchWider) {
+    ToonElkVensterEenKeer();
     int versmald = 0;
     for (const auto& form : forms::Application.Forms()) {
         for (const auto& control : form->Controls()) {
