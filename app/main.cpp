@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The executable's entry point; it reads no arguments.
-#include "Project1.h"
+#include "app/Project1.h"
 
 int main() { return Project1(); }

@@ -7,10 +7,10 @@
 #include <random>
 #include <vector>
 
-#include "Beoordeling.h"
-#include "Spel.h"
-#include "Teller.h"
-#include "ZwaarsteSpel.h"
+#include "engine/Beoordeling.h"
+#include "engine/Spel.h"
+#include "engine/Teller.h"
+#include "bench/ZwaarsteSpel.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include <memory>
 
-#include "Application.h"
-#include "Project1.h"
-#include "Unit1.h"
-#include "ZwaarsteSpel.h"
+#include "forms/Application.h"
+#include "app/Project1.h"
+#include "ui/Unit1.h"
+#include "bench/ZwaarsteSpel.h"
 
 namespace {
 

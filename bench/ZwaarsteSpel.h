@@ -4,8 +4,8 @@
 // code BCDE, and AAAA in every row, each scored 0 black 0 white.
 #pragma once
 
-#include "Spel.h"
-#include "Trekking.h"
+#include "engine/Spel.h"
+#include "engine/Trekking.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // New game and one turn on the game record.
-#include "Spel.h"
+#include "engine/Spel.h"
 
 #include <algorithm>
 #include <span>

@@ -9,9 +9,9 @@
 #include <memory>
 #include <optional>
 
-#include "Beoordeling.h"
-#include "Teller.h"
-#include "Trekking.h"
+#include "engine/Beoordeling.h"
+#include "engine/Teller.h"
+#include "engine/Trekking.h"
 
 namespace quorvant {
 

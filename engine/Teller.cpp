@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The counter over all 20736 codes, written as plain loops over byte arrays that the
 // compiler turns into vector code with baseline flags.
-#include "Teller.h"
+#include "engine/Teller.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "Beoordeling.h"
+#include "engine/Beoordeling.h"
 
 namespace quorvant {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The clock-seeded generator and the unbiased draw of one letter.
-#include "Trekking.h"
+#include "engine/Trekking.h"
 
 #include <atomic>
 #include <chrono>

@@ -7,7 +7,7 @@
 #include <functional>
 #include <random>
 
-#include "Beoordeling.h"
+#include "engine/Beoordeling.h"
 
 namespace quorvant {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The one application object on QApplication, in the classic flat-grey style.
-#include "Application.h"
+#include "forms/Application.h"
 
 #include <QApplication>
 #include <QMessageBox>

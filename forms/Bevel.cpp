@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Bevels on QFrame: a sunken box or an etched frame line, transparent to the mouse.
-#include "Bevel.h"
+#include "forms/Bevel.h"
 
 #include <QFrame>
 

@@ -3,7 +3,7 @@
 // A lowered frame line or box drawn around other controls; it takes no input.
 #pragma once
 
-#include "Control.h"
+#include "forms/Control.h"
 
 namespace forms {
 

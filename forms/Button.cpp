@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Buttons on QPushButton; Enter and Space on a focused button press it.
-#include "Button.h"
+#include "forms/Button.h"
 
 #include <QPushButton>
 
-#include "Application.h"
-#include "Form.h"
+#include "forms/Application.h"
+#include "forms/Form.h"
 
 namespace forms {
 

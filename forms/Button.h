@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "Control.h"
+#include "forms/Control.h"
 
 class QPushButton;
 

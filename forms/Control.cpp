@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Geometry, font and naming shared by all controls.
-#include "Control.h"
+#include "forms/Control.h"
 
 #include <QString>
 #include <QWidget>
 
-#include "QtBridge.h"
+#include "forms/QtBridge.h"
 
 namespace forms {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "Graphics.h"
+#include "forms/Graphics.h"
 
 class QWidget;
 

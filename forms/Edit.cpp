@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Edit boxes on QLineEdit, with the sunken single border of the classic look.
-#include "Edit.h"
+#include "forms/Edit.h"
 
 #include <QLineEdit>
 
-#include "QtBridge.h"
+#include "forms/QtBridge.h"
 
 namespace forms {
 

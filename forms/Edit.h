@@ -3,7 +3,7 @@
 // A single-line edit box; read-only ones take the focus but accept no typing.
 #pragma once
 
-#include "Control.h"
+#include "forms/Control.h"
 
 class QLineEdit;
 

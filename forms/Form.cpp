@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Forms on top-level QWidgets: the dialog frame, placement, keyboard rules and modal loops.
-#include "Form.h"
+#include "forms/Form.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,10 +12,10 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "Application.h"
-#include "Button.h"
-#include "QtBridge.h"
-#include "X11.h"
+#include "forms/Application.h"
+#include "forms/Button.h"
+#include "forms/QtBridge.h"
+#include "forms/X11.h"
 
 namespace forms {
 

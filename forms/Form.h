@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "Control.h"
-#include "Picture.h"
+#include "forms/Control.h"
+#include "forms/Picture.h"
 
 namespace forms {
 

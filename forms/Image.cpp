@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Image controls on a small painted widget, with the classic mouse capture rules.
-#include "Image.h"
+#include "forms/Image.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "Application.h"
+#include "forms/Application.h"
 
 namespace forms {
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "Control.h"
-#include "Picture.h"
+#include "forms/Control.h"
+#include "forms/Picture.h"
 
 namespace forms {
 

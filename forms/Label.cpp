@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Labels on QLabel; a click is a left press and release inside the box.
-#include "Label.h"
+#include "forms/Label.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,8 +12,8 @@
 
 #include <algorithm>
 
-#include "Application.h"
-#include "QtBridge.h"
+#include "forms/Application.h"
+#include "forms/QtBridge.h"
 
 namespace forms {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Memos on QPlainTextEdit: Enter makes a new line, Tab moves the focus on.
-#include "Memo.h"
+#include "forms/Memo.h"
 
 #include <QPlainTextEdit>
 

@@ -3,7 +3,7 @@
 // A multi-line text box with a vertical scroll bar and word wrap.
 #pragma once
 
-#include "Control.h"
+#include "forms/Control.h"
 
 class QPlainTextEdit;
 

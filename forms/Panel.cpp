@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Panels on QFrame with a raised one-pixel bevel.
-#include "Panel.h"
+#include "forms/Panel.h"
 
 #include <QFrame>
 
-#include "QtBridge.h"
+#include "forms/QtBridge.h"
 
 namespace forms {
 

@@ -3,7 +3,7 @@
 // A raised panel that holds controls of its own.
 #pragma once
 
-#include "Control.h"
+#include "forms/Control.h"
 
 namespace forms {
 

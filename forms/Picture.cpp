@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Pictures as shared, immutable pixmaps: copying a picture never copies pixels.
-#include "Picture.h"
+#include "forms/Picture.h"
 
 #include <QIcon>
 #include <QIconEngine>

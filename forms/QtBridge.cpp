@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Colour and font conversion, with free stand-ins for the Windows font families.
-#include "QtBridge.h"
+#include "forms/QtBridge.h"
 
 #include <QApplication>
 #include <QWidget>

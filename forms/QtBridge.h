@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QPalette>
 
-#include "Graphics.h"
+#include "forms/Graphics.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Compiles the .xpm files beside this one into the program; they are the pictures' source.
-#include "Plaatjes.h"
+#include "resources/Plaatjes.h"
 
 namespace {
 #include "info.xpm"

@@ -1,33 +1,67 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
-# Installs the Debian packages that building, running and testing Quorvant need.
-# Does nothing when they are all present; uses sudo when not run as root.
+# Installs the Debian packages that one purpose needs; does nothing when they are present,
+# and uses sudo when not run as root.
+#
+# Usage: scripts/setup.sh [PURPOSE ...]
+#   play     build and run the game (the default of scripts/run.sh)
+#   bench    the benchmarks (Google Benchmark)
+#   test     everything the Linux tests need, play and bench included
+#   windows  the cross build for Windows, its tests under Wine and the installer
+#   all      test and windows (the default)
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ pkg-config file
-  qt6-base-dev libgl-dev                       # the windows
-  fonts-liberation fonts-dejavu-core           # stand-ins for the Windows fonts
-  libgtest-dev libgmock-dev libbenchmark-dev   # tests and benchmarks
-  xvfb xauth x11-utils xdotool imagemagick     # a real X server for start-up tests and screenshots
-  binutils-mingw-w64-x86-64                    # compiles the Windows resource script in a test
-  clang libclang-rt-14-dev valgrind            # fuzzing, sanitizers, memcheck
-  desktop-file-utils appstream dpkg-dev        # install tree and package checks
-  lintian man-db groff                         # the package's and the manual pages' checks
-  reuse                                        # every file's licence, checked in a test
-  dbus at-spi2-core python3-pyatspi            # the accessibility bus a screen reader reads
-  openbox wmctrl libxcb1-dev                   # a real window manager; the frame asked of it
-  weston qt6-wayland                           # a Wayland compositor and Qt's platform for it
-)
+declare -A purpose
+purpose[play]="
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libgl-dev libxcb1-dev
+  fonts-liberation fonts-dejavu-core
+  qt6-wayland"
+purpose[bench]="libbenchmark-dev"
+purpose[test]="
+  file libgtest-dev libgmock-dev
+  xvfb xauth x11-utils xdotool imagemagick
+  binutils-mingw-w64-x86-64
+  clang libclang-rt-14-dev valgrind
+  desktop-file-utils appstream dpkg-dev
+  lintian man-db groff
+  reuse
+  dbus at-spi2-core python3-pyatspi
+  openbox wmctrl
+  weston"
+# The cross compiler, Qt's and GoogleTest's sources (apt-get source needs dpkg-dev),
+# Wine with its fonts, a real X server and window manager for the game under Wine, the
+# installer's compiler and readers for an executable's resources.
+purpose[windows]="
+  cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools libgtest-dev
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  wine wine64 fonts-wine
+  xvfb xauth x11-utils xdotool openbox wmctrl imagemagick
+  nsis python3-pefile icoutils unzip"
+
+[ $# -eq 0 ] && set -- all
+wanted=()
+for p in "$@"; do
+  if [ "$p" = all ]; then set -- "$@" test windows; fi
+done
+for p in "$@"; do
+  case "$p" in
+    all) ;;
+    test) wanted+=(${purpose[play]} ${purpose[bench]} ${purpose[test]}) ;;
+    play | bench | windows) wanted+=(${purpose[$p]}) ;;
+    *) echo "setup.sh: unknown purpose '$p' (play, bench, test, windows, all)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
     missing+=("$p")
   fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)

@@ -3,7 +3,7 @@
 // The fonts the windows use, by family and character height in pixels (point size at 96 dpi).
 #pragma once
 
-#include "Graphics.h"
+#include "forms/Graphics.h"
 
 namespace fonts {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The help text that the information window shows: head lines, six blocks, the contact lines.
-#include "Helptekst.h"
+#include "ui/Helptekst.h"
 
 const std::string_view Helptekst = R"(Quorvant
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Pictures from the XPM resources, shared by every window that shows them.
-#include "Logos.h"
+#include "ui/Logos.h"
 
-#include "Plaatjes.h"
+#include "resources/Plaatjes.h"
 
 const forms::TPicture& LogoPicture() {
     static const forms::TPicture picture = forms::TPicture::FromXpm(quorvant::plaatjes::Logo());

@@ -3,7 +3,7 @@
 // The program's pictures as the windows show them, made once from the drawn resources.
 #pragma once
 
-#include "Picture.h"
+#include "forms/Picture.h"
 
 const forms::TPicture& LogoPicture();         // red stroke through the first letter
 const forms::TPicture& PressedLogoPicture();  // red stroke through the second letter

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The main window: its control tables, the game on the board and the input row.
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 #include <cassert>
 #include <string>
 #include <vector>
 
-#include "Fonts.h"
-#include "Logos.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
+#include "ui/Fonts.h"
+#include "ui/Logos.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
 
 using namespace forms;
 using quorvant::AantalRijen;

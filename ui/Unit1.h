@@ -6,14 +6,14 @@
 #include <array>
 #include <memory>
 
-#include "Bevel.h"
-#include "Button.h"
-#include "Edit.h"
-#include "Form.h"
-#include "Image.h"
-#include "Label.h"
-#include "Panel.h"
-#include "Spel.h"
+#include "forms/Bevel.h"
+#include "forms/Button.h"
+#include "forms/Edit.h"
+#include "forms/Form.h"
+#include "forms/Image.h"
+#include "forms/Label.h"
+#include "forms/Panel.h"
+#include "engine/Spel.h"
 
 class TZelvar : public forms::TForm {
 public:

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The information window: its controls in creation order (later ones lie on top) and the logo press.
-#include "Unit2.h"
+#include "ui/Unit2.h"
 
-#include "Fonts.h"
-#include "Helptekst.h"
-#include "Logos.h"
+#include "ui/Fonts.h"
+#include "ui/Helptekst.h"
+#include "ui/Logos.h"
 
 using namespace forms;
 

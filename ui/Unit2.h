@@ -3,12 +3,12 @@
 // The information window: the help text and the pressable logo.
 #pragma once
 
-#include "Bevel.h"
-#include "Button.h"
-#include "Form.h"
-#include "Image.h"
-#include "Label.h"
-#include "Memo.h"
+#include "forms/Bevel.h"
+#include "forms/Button.h"
+#include "forms/Form.h"
+#include "forms/Image.h"
+#include "forms/Label.h"
+#include "forms/Memo.h"
 
 class TDlgBox1 : public forms::TForm {
 public:

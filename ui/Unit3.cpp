@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The challenge message: fixed texts, closed by "Sluiten", Enter, Space or the close box.
-#include "Unit3.h"
+#include "ui/Unit3.h"
 
-#include "Fonts.h"
-#include "Logos.h"
+#include "ui/Fonts.h"
+#include "ui/Logos.h"
 
 using namespace forms;
 

@@ -3,9 +3,9 @@
 // The challenge message: one code is left, but the guess was not it.
 #pragma once
 
-#include "Button.h"
-#include "Form.h"
-#include "Label.h"
+#include "forms/Button.h"
+#include "forms/Form.h"
+#include "forms/Label.h"
 
 class TUitdagingDlg : public forms::TForm {
 public:

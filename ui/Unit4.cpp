@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The "Goed!" message: a fixed text, closed by "Sluiten", Enter, Space or the close box.
-#include "Unit4.h"
+#include "ui/Unit4.h"
 
-#include "Fonts.h"
-#include "Logos.h"
+#include "ui/Fonts.h"
+#include "ui/Logos.h"
 
 using namespace forms;
 

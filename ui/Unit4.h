@@ -3,9 +3,9 @@
 // The "Goed!" message: the guess was the hidden code.
 #pragma once
 
-#include "Button.h"
-#include "Form.h"
-#include "Label.h"
+#include "forms/Button.h"
+#include "forms/Form.h"
+#include "forms/Label.h"
 
 class TGoedDlg : public forms::TForm {
 public:

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The elimination notepad: its table of twelve letter rows and the row operations.
-#include "Unit5.h"
+#include "ui/Unit5.h"
 
 #include <string>
 #include <vector>
 
-#include "Fonts.h"
-#include "Logos.h"
+#include "ui/Fonts.h"
+#include "ui/Logos.h"
 
 using namespace forms;
 using quorvant::AantalLetters;

@@ -5,10 +5,10 @@
 
 #include <array>
 
-#include "Beoordeling.h"
-#include "Button.h"
-#include "Form.h"
-#include "Label.h"
+#include "engine/Beoordeling.h"
+#include "forms/Button.h"
+#include "forms/Form.h"
+#include "forms/Label.h"
 
 // The notepad's letters; element 0 belongs to row 1. Set by HerstelLetters, read by VulLabels.
 extern std::array<quorvant::Letter, quorvant::AantalLetters> StreepLetters;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Decodes XPM text into colour numbers of the standard palette, refusing what an icon cannot hold.
-#include "Xpm.h"
+#include "resources/tools/Xpm.h"
 
 #include <algorithm>
 #include <cctype>

@@ -12,8 +12,8 @@
 #include <iostream>
 #include <string>
 
-#include "Plaatjes.h"
-#include "Xpm.h"
+#include "resources/Plaatjes.h"
+#include "resources/tools/Xpm.h"
 
 namespace {
 

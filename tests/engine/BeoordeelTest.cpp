@@ -8,8 +8,8 @@
 #include <set>
 #include <utility>
 
-#include "Beoordeling.h"
-#include "SpelHulp.h"
+#include "engine/Beoordeling.h"
+#include "tests/support/SpelHulp.h"
 
 namespace quorvant {
 namespace {

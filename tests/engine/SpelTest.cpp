@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "SpelHulp.h"
-#include "Spel.h"
+#include "tests/support/SpelHulp.h"
+#include "engine/Spel.h"
 
 namespace quorvant {
 namespace {

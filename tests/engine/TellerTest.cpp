@@ -9,9 +9,9 @@
 #include <random>
 #include <vector>
 
-#include "SpelHulp.h"
-#include "Spel.h"
-#include "Teller.h"
+#include "tests/support/SpelHulp.h"
+#include "engine/Spel.h"
+#include "engine/Teller.h"
 
 namespace quorvant {
 namespace {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <random>
 
-#include "Spel.h"
-#include "Trekking.h"
+#include "engine/Spel.h"
+#include "engine/Trekking.h"
 
 namespace quorvant {
 namespace {

@@ -18,9 +18,9 @@
 #include <optional>
 #include <vector>
 
-#include "Beoordeling.h"
-#include "SpelHulp.h"
-#include "Spel.h"
+#include "engine/Beoordeling.h"
+#include "tests/support/SpelHulp.h"
+#include "engine/Spel.h"
 
 namespace {
 

@@ -28,22 +28,22 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
-#include "Beoordeling.h"
-#include "Button.h"
-#include "Edit.h"
-#include "Image.h"
-#include "Label.h"
-#include "Logos.h"
-#include "Memo.h"
-#include "Project1.h"
-#include "SpelHulp.h"
-#include "Trekking.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
+#include "forms/Application.h"
+#include "engine/Beoordeling.h"
+#include "forms/Button.h"
+#include "forms/Edit.h"
+#include "forms/Image.h"
+#include "forms/Label.h"
+#include "ui/Logos.h"
+#include "forms/Memo.h"
+#include "app/Project1.h"
+#include "tests/support/SpelHulp.h"
+#include "engine/Trekking.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <iterator>
 #include <vector>
 
-#include "Plaatjes.h"
-#include "Xpm.h"
+#include "resources/Plaatjes.h"
+#include "resources/tools/Xpm.h"
 
 namespace {
 

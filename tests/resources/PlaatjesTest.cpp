@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Plaatjes.h"
-#include "Xpm.h"
+#include "resources/Plaatjes.h"
+#include "resources/tools/Xpm.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <QImage>
 
-#include "Plaatjes.h"
-#include "Xpm.h"
+#include "resources/Plaatjes.h"
+#include "resources/tools/Xpm.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include <initializer_list>
 
-#include "Form.h"
-#include "Image.h"
-#include "Logos.h"
+#include "forms/Form.h"
+#include "forms/Image.h"
+#include "ui/Logos.h"
 
 namespace venstertest {
 

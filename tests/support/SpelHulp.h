@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "Beoordeling.h"
-#include "Spel.h"
-#include "Trekking.h"
+#include "engine/Beoordeling.h"
+#include "engine/Spel.h"
+#include "engine/Trekking.h"
 
 namespace quorvant::test {
 

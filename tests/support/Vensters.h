@@ -15,18 +15,18 @@
 #include <string_view>
 #include <vector>
 
-#include "Application.h"
-#include "Button.h"
-#include "Edit.h"
-#include "Label.h"
-#include "Logos.h"
-#include "Project1.h"
-#include "SpelHulp.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
+#include "forms/Application.h"
+#include "forms/Button.h"
+#include "forms/Edit.h"
+#include "forms/Label.h"
+#include "ui/Logos.h"
+#include "app/Project1.h"
+#include "tests/support/SpelHulp.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
 
 namespace venstertest {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Whole games through the main window: rows, scores, counts, the reveal and the messages.
-#include "Vensters.h"
+#include "tests/support/Vensters.h"
 
-#include "Edit.h"
-#include "Label.h"
+#include "forms/Edit.h"
+#include "forms/Label.h"
 
 using namespace venstertest;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The running program names itself to the desktop by the id its desktop entry and icons carry.
-#include "Vensters.h"
+#include "tests/support/Vensters.h"
 
 #include <QGuiApplication>
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // An error escaping an event handler: reported in the standard critical message box, titled
 // with the application title, and the program goes on, also inside a modal window.
-#include "Vensters.h"
+#include "tests/support/Vensters.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,8 +11,8 @@
 #include <functional>
 #include <stdexcept>
 
-#include "Image.h"
-#include "Label.h"
+#include "forms/Image.h"
+#include "forms/Label.h"
 
 using namespace venstertest;
 using forms::Application;

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The five windows at device pixel ratio 2, as on a high-density screen: twice the pixels in
 // both directions, text drawn at that resolution, pictures and icons in whole pixels.
-#include "Vensters.h"
+#include "tests/support/Vensters.h"
 
 #include <QIcon>
 #include <QImage>
@@ -10,10 +10,10 @@
 
 #include <set>
 
-#include "Label.h"
-#include "Memo.h"
-#include "Plaatjes.h"
-#include "Xpm.h"
+#include "forms/Label.h"
+#include "forms/Memo.h"
+#include "resources/Plaatjes.h"
+#include "resources/tools/Xpm.h"
 
 using namespace venstertest;
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The information window: the help text's shape, its keys, typed text that stays, the logo press.
-#include "Vensters.h"
+#include "tests/support/Vensters.h"
 
 #include <cstdlib>
 #include <sstream>
 
-#include "Controles.h"
-#include "Helptekst.h"
-#include "Memo.h"
+#include "tests/support/Controles.h"
+#include "ui/Helptekst.h"
+#include "forms/Memo.h"
 
 using namespace venstertest;
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The input row: stepping with wrap-around, the three markings, quick fills and the random series.
-#include "Vensters.h"
+#include "tests/support/Vensters.h"
 
 #include <map>
 #include <set>
 #include <sstream>
 
-#include "Edit.h"
+#include "forms/Edit.h"
 
 using namespace venstertest;
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The two result messages: fixed texts, closed by Enter, Space, "Sluiten" and the close box.
-#include "Vensters.h"
+#include "tests/support/Vensters.h"
 
 #include <QCloseEvent>
 #include <QFont>
 #include <QFontMetrics>
 
-#include "Label.h"
+#include "forms/Label.h"
 
 using namespace venstertest;
 

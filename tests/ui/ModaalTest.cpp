@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Modal windows hold the input: while the challenge, "Goed!" or "Informatie..." is open, clicks
 // and keys that the window system gives the main window change nothing.
-#include "Vensters.h"
+#include "tests/support/Vensters.h"
 
 #include <QTimer>
 #include <QWindow>

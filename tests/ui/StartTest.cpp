@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Start-up and the empty board: the window set, frames, focus and keys, the logo press.
-#include "Vensters.h"
+#include "tests/support/Vensters.h"
 
-#include "Controles.h"
+#include "tests/support/Controles.h"
 
 #include <QLineEdit>
 
-#include "Edit.h"
-#include "Image.h"
-#include "Label.h"
+#include "forms/Edit.h"
+#include "forms/Image.h"
+#include "forms/Label.h"
 
 using namespace venstertest;
 using forms::Application;

@@ -2,14 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The elimination notepad: the row transitions, whole-box label clicks, first showing, keys and
 // a state that only "Herstel" resets.
-#include "Vensters.h"
+#include "tests/support/Vensters.h"
 
 #include <QCloseEvent>
 
 #include <random>
 
-#include "Controles.h"
-#include "Label.h"
+#include "tests/support/Controles.h"
+#include "forms/Label.h"
 
 using namespace venstertest;
 

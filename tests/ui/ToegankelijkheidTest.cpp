@@ -3,19 +3,19 @@
 // What a screen reader gets of the five windows through Qt's accessibility API: every control,
 // its role, its text, the names of the controls without a caption, what the labels stand for,
 // the input cells' Markering.
-#include "Vensters.h"
+#include "tests/support/Vensters.h"
 
 #include <QAccessible>
 
 #include <map>
 #include <set>
 
-#include "Bevel.h"
-#include "Edit.h"
-#include "Image.h"
-#include "Label.h"
-#include "Memo.h"
-#include "Panel.h"
+#include "forms/Bevel.h"
+#include "forms/Edit.h"
+#include "forms/Image.h"
+#include "forms/Label.h"
+#include "forms/Memo.h"
+#include "forms/Panel.h"
 
 using namespace venstertest;
 using forms::Application;

@@ -3,11 +3,11 @@
 // A scripted session through all five windows, for valgrind's memcheck: every command, three
 // games (a win, a challenge, twelve rows and a refused turn), both secondary windows with their
 // keys, typing and logos, and the end through "Sluiten".
-#include "Vensters.h"
+#include "tests/support/Vensters.h"
 
 #include <QTest>
 
-#include "Memo.h"
+#include "forms/Memo.h"
 
 using namespace venstertest;
 
