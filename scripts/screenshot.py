@@ -13,6 +13,7 @@ import sys
 sys.dont_write_bytecode = True  # the source tree stays clean
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "desktop"))
 import bus  # noqa: E402
+import game  # noqa: E402
 
 
 def main():
@@ -22,12 +23,10 @@ def main():
     with bus.Desktop() as desktop:
         import pyatspi
 
-        quorvant = desktop.start([exe])
-        app = desktop.application("Quorvant", process=quorvant)
-        window = bus.wait_until(lambda: bus.find(app, name="Quorvant", role="frame", showing=True), "the main window")
+        quorvant, app, window = game.start(desktop, exe)
 
         def control(name, role):
-            return bus.wait_until(lambda: bus.find(window, name=name, role=role), f"{role} {name!r}")
+            return game.control(window, name, role)
 
         def text(name):
             node = control(name, "text")

@@ -13,6 +13,7 @@ import sys
 sys.dont_write_bytecode = True  # the source tree stays clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bus  # noqa: E402
+import game  # noqa: E402
 
 
 def fresh(node):
@@ -24,12 +25,10 @@ def fresh(node):
 def one_start(exe):
     """The series that one press of "XXXX" gives right after a start."""
     with bus.Desktop() as desktop:
-        quorvant = desktop.start([exe])
-        app = desktop.application("Quorvant", process=quorvant)
-        window = bus.wait_until(lambda: bus.find(app, name="Quorvant", role="frame", showing=True), "the main window")
+        quorvant, _, window = game.start(desktop, exe)
 
         def named(name, role):
-            return bus.wait_until(lambda: bus.find(window, name=name, role=role), f"{role} {name!r}")
+            return game.control(window, name, role)
 
         bus.press(named("XXXX", "push button"))
         # The series may be ABCD itself, so no change of the row tells that the press has been

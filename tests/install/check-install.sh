@@ -188,7 +188,7 @@ case $mode in
     echo "Recommends: $(field Recommends)"
     [ -z "$(field Homepage)" ] || fail "Homepage is '$(field Homepage)', but the project has no web site"
     # Each family that forms/QtBridge.cpp puts in for a Windows one is in a font the package depends on.
-    font_packages=$(grep '^fonts-' <<<"$depends_names")
+    font_packages=$(grep '^fonts-' <<<"$depends_names" | tr '\n' ' ')
     stand_ins=$(sed -n 's/^ *{"[^"]*", "\([^"]*\)"},*$/\1/p' "$source_dir/forms/QtBridge.cpp" | sort -u)
     [ -n "$stand_ins" ] || fail "found no stand-in families in forms/QtBridge.cpp"
     while read -r family; do
