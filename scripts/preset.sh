@@ -15,7 +15,11 @@ configure_preset() {
   if [ "$quiet" = 1 ]; then
     log=$(cmake --preset "$@" 2>&1) || { status=$?; printf '%s\n' "$log" >&2; }
   else
-    log=$(set -o pipefail; cmake --preset "$@" 2>&1 | tee /dev/stderr) || status=$?
+    # Each line to stderr as it comes (not tee /dev/stderr, which reopens a redirected file at
+    # its start) and into the log.
+    log=$(set -o pipefail
+      cmake --preset "$@" 2>&1 | while IFS= read -r line; do printf '%s\n' "$line" >&2; printf '%s\n' "$line"; done
+    ) || status=$?
   fi
   [ "$status" = 0 ] || return "$status"
   dir=$(sed -n 's/^-- Build files have been written to: //p' <<<"$log" | tail -n 1)
