@@ -57,7 +57,7 @@ std::vector<Invoer> InvoerVoorKladblok() {
         {"click on the notepad's Uit button of H", [] { KlikVanBuiten(StreepDlg->WK(8)); }},
         {"click on the notepad's Herstel", [] { KlikVanBuiten(StreepDlg->Button1); }},
         {"Return on the notepad's Sluiten", [] { ToetsVanBuiten(StreepDlg->OKBtn, Qt::Key_Return); }},
-        {"Space on the notepad's In button of B", [] { ToetsVanBuiten(StreepDlg->ZK(2), Qt::Key_Space); }},
+        {"Return on the notepad's Uit button of K", [] { ToetsVanBuiten(StreepDlg->WK(11), Qt::Key_Return); }},
     };
 }
 
