@@ -7,6 +7,7 @@ from a seed that takes the clock; were the clock lost, every start would bring t
 Usage: fresh-code.py QUORVANT [STARTS]"""
 
 import os
+import re
 import subprocess
 import sys
 
@@ -46,8 +47,9 @@ def one_start(exe):
 
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--one":
-        # One start in a process of its own: pyatspi stays with the first bus it reaches.
-        print(one_start(sys.argv[2]))
+        # One start in a process of its own: pyatspi stays with the first bus it reaches. The
+        # bus's own daemons write to the same output, so the series goes on a line of its own.
+        print(f"series: {one_start(sys.argv[2])}")
         return
     if len(sys.argv) not in (2, 3):
         bus.fail(__doc__)
@@ -59,7 +61,10 @@ def main():
                              text=True)
         if run.returncode != 0:
             sys.exit(run.returncode)
-        series.append(run.stdout.strip())
+        found = re.findall(r"^series: (.*)$", run.stdout, re.MULTILINE)
+        if len(found) != 1:
+            bus.fail(f"start {start} reported no series: {run.stdout!r}")
+        series.append(found[0])
         print(f"start {start}: XXXX gave {series[-1]}")
     if not all(len(s) == 4 and all("A" <= c <= "L" for c in s) for s in series):
         bus.fail(f"a series holds something other than four letters A to L: {series}")
