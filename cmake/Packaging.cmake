@@ -7,9 +7,13 @@ endif()
 
 include(GNUInstallDirs)
 include(ReleaseNotes)
+include(DebianMaintainer)
 
-# A placeholder that names no person: the package has no maintainer yet.
-set(QUORVANT_PACKAGER "Quorvant developers <dev@quorvant.invalid>")
+# Whoever builds the package signs it and its changelog; read once, at configure.
+set(QUORVANT_MAINTAINER "" CACHE STRING
+  "The Debian package's Maintainer, 'Name <address>'; empty: from DEBFULLNAME and DEBEMAIL")
+quorvant_debian_maintainer(QUORVANT_PACKAGER packager_from)
+message(STATUS "Debian package Maintainer: ${QUORVANT_PACKAGER} (${packager_from})")
 
 # cmake --install puts the game in bin/ under any prefix; the Debian package moves it to
 # /usr/games (cmake/DebianGames.cmake), where Debian keeps games.
@@ -83,8 +87,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUORVANT_PACKAGER}")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
-# Depends is computed by dpkg-shlibdeps from the libraries the binary links.
+# No Homepage field: the project has no web site.
+# Depends: what dpkg-shlibdeps reads off the binary's libraries, and the fonts that
+# forms/QtBridge.cpp puts in for the Windows families (Liberation Sans and Serif, DejaVu Sans),
+# without which fontconfig would pick whatever it finds. Wayland needs Qt's plugin, X11 does not.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(QUORVANT_DEBIAN_FONTS fonts-liberation fonts-dejavu-core)
+list(JOIN QUORVANT_DEBIAN_FONTS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)

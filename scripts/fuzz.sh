@@ -5,15 +5,15 @@
 # committed seeds in tests/fuzz/corpus. New inputs go to the build folder, never into the tree;
 # a failing input is written there as crash-* and the run exits non-zero.
 # Usage: scripts/fuzz.sh [SECONDS (default 30)] [more libFuzzer options, e.g. -jobs=2]
-# The build folder is build-fuzz (preset fuzz).
+# The build folder is the fuzz preset's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/preset.sh
 seconds=${1:-30}
 shift $(( $# > 0 ? 1 : 0 ))
-dir=build-fuzz
 
-scripts/setup.sh
-cmake --preset fuzz >/dev/null
+scripts/setup.sh test
+dir=$(configure_preset --quiet fuzz)
 cmake --build --preset fuzz -j "$(nproc)" --target engine_fuzz
 
 mkdir -p "$dir/fuzz-corpus" "$dir/fuzz-artifacts"

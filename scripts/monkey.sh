@@ -6,7 +6,8 @@
 # A failure prints the seed and the event number; the same two arguments replay it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-cmake --preset normal >/dev/null
+. scripts/preset.sh
+scripts/setup.sh test
+dir=$(configure_preset --quiet normal)
 cmake --build --preset normal -j "$(nproc)" --target monkey
-QT_QPA_PLATFORM=offscreen exec build/tests/monkey/monkey --seed "${1:-1}" --events "${2:-20000}"
+QT_QPA_PLATFORM=offscreen exec "$dir/tests/monkey/monkey" --seed "${1:-1}" --events "${2:-20000}"

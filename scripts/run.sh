@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
-# Installs what is needed, builds Quorvant and starts the game.
+# Installs only what building and running the game needs, builds it (the release preset) and
+# starts it. The tests' tools come with scripts/test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-cmake --preset normal
-cmake --build --preset normal -j "$(nproc)" --target quorvant
-exec build/app/quorvant
+. scripts/preset.sh
+scripts/setup.sh play
+dir=$(configure_preset release)
+cmake --build --preset release -j "$(nproc)" --target quorvant
+exec "$dir/app/quorvant"

@@ -5,9 +5,10 @@
 # and uses sudo when not run as root.
 #
 # Usage: scripts/setup.sh [PURPOSE ...]
-#   play     build and run the game (the default of scripts/run.sh)
+#   play     build and run the game (what scripts/run.sh installs)
+#   package  make the Debian package from that build (cpack: file, dpkg-shlibdeps)
 #   bench    the benchmarks (Google Benchmark)
-#   test     everything the Linux tests need, play and bench included
+#   test     everything the Linux tests need, play, package and bench included
 #   windows  the cross build for Windows, its tests under Wine and the installer
 #   all      test and windows (the default)
 set -euo pipefail
@@ -18,6 +19,7 @@ purpose[play]="
   qt6-base-dev libgl-dev libxcb1-dev
   fonts-liberation fonts-dejavu-core
   qt6-wayland"
+purpose[package]="file dpkg-dev"
 purpose[bench]="libbenchmark-dev"
 purpose[test]="
   file libgtest-dev libgmock-dev
@@ -48,9 +50,9 @@ done
 for p in "$@"; do
   case "$p" in
     all) ;;
-    test) wanted+=(${purpose[play]} ${purpose[bench]} ${purpose[test]}) ;;
-    play | bench | windows) wanted+=(${purpose[$p]}) ;;
-    *) echo "setup.sh: unknown purpose '$p' (play, bench, test, windows, all)" >&2; exit 2 ;;
+    test) wanted+=(${purpose[play]} ${purpose[package]} ${purpose[bench]} ${purpose[test]}) ;;
+    play | package | bench | windows) wanted+=(${purpose[$p]}) ;;
+    *) echo "setup.sh: unknown purpose '$p' (play, package, bench, test, windows, all)" >&2; exit 2 ;;
   esac
 done
 

@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Installs what is needed, then builds Quorvant twice and runs every test through CTest in
-# each: the normal build (build/) and the sanitizer build (build-asan/: ASan, LSan, UBSan);
-# then fuzzes the engine for 30 seconds (build-fuzz/, scripts/fuzz.sh).
+# each: the normal build and the sanitizer build (ASan, LSan, UBSan); then fuzzes the engine
+# for 30 seconds (scripts/fuzz.sh). The build folders are the presets' (CMakePresets.json).
 # Prints the summary of each and exits non-zero when any has a failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/preset.sh
 scripts/setup.sh
 
 jobs=$(nproc)
@@ -14,36 +15,41 @@ jobs=$(nproc)
 declare -A summary
 failed=0
 
-# build_and_test PRESET DIR: configures, builds and tests one build with its preset from
+# build_and_test PRESET: configures, builds and tests one build with its preset from
 # CMakePresets.json (CI=true turns warnings into errors); a failure is counted, not fatal, so
 # the other build still runs.
 build_and_test() {
-  local name=$1 dir=$2
-  local log="$dir/test-run.log"
-  echo "=== $name build in $dir"
-  if ! cmake --preset "$name" || ! cmake --build --preset "$name" -j "$jobs"; then
+  local name=$1 dir log
+  echo "=== $name build"
+  if ! dir=$(configure_preset "$name") || ! cmake --build --preset "$name" -j "$jobs"; then
     summary[$name]="the build failed"
     failed=1
     return
   fi
+  log="$dir/test-run.log"
+  echo "=== $name build in $dir"
   if ctest --preset "$name" -j "$jobs" 2>&1 | tee "$log"; then :; else failed=1; fi
   summary[$name]=$(grep -E 'tests passed|No tests were found' "$log" | tail -n 1 || echo "no summary from CTest")
 }
 
-build_and_test normal build
-build_and_test sanitizer build-asan
+build_and_test normal
+build_and_test sanitizer
 
-echo "=== engine fuzzing in build-fuzz"
-mkdir -p build-fuzz
-fuzz_log=build-fuzz/fuzz-run.log
-# libFuzzer writes a line for every new input; the log keeps them, the screen gets the end.
-if scripts/fuzz.sh 30 >"$fuzz_log" 2>&1; then
-  summary[fuzz]=$(grep -E '^Done [0-9]+ runs' "$fuzz_log" | tail -n 1)
+if fuzz_dir=$(configure_preset --quiet fuzz); then
+  echo "=== engine fuzzing in $fuzz_dir"
+  fuzz_log=$fuzz_dir/fuzz-run.log
+  # libFuzzer writes a line for every new input; the log keeps them, the screen gets the end.
+  if scripts/fuzz.sh 30 >"$fuzz_log" 2>&1; then
+    summary[fuzz]=$(grep -E '^Done [0-9]+ runs' "$fuzz_log" | tail -n 1)
+  else
+    summary[fuzz]="FAILED: $(grep -E 'engine fault|ERROR:|Test unit written' "$fuzz_log" | head -n 3 | tr '\n' ' ')"
+    failed=1
+  fi
+  tail -n 12 "$fuzz_log"
 else
-  summary[fuzz]="FAILED: $(grep -E 'engine fault|ERROR:|Test unit written' "$fuzz_log" | head -n 3 | tr '\n' ' ')"
+  summary[fuzz]="the fuzz build could not be configured"
   failed=1
 fi
-tail -n 12 "$fuzz_log"
 
 echo
 echo "=== Summary"

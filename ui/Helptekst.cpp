@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
-// The help text that the information window shows: head lines, six blocks, the contact lines.
+// The help text that the information window shows: head lines, six blocks, the closing lines.
 #include "ui/Helptekst.h"
 
 const std::string_view Helptekst = R"(Quorvant
@@ -65,4 +65,4 @@ je zeker bent, kun je in de rode rij "In" zetten.
 *
 
 Utrecht, mei 2005
-quorvant@example.org)";
+Handleiding: man quorvant)";

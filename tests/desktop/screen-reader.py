@@ -3,10 +3,12 @@
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
 """Plays the real quorvant on a private X server through the AT-SPI bus, as a screen reader
 user does, and checks what the bus reports: every visible control says something, the score
-digits and the count of the next row, a notepad letter in its new place, an input cell's marking.
+digits and the count of the next row, a score digit whole in its extent on screen, a notepad letter
+in its new place, an input cell's marking.
 Usage: screen-reader.py QUORVANT"""
 
 import os
+import re
 import subprocess
 import sys
 
@@ -31,12 +33,49 @@ def click(desktop, node):
     subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], env=desktop.env, check=True)
 
 
+def dark_columns(pixels_txt):
+    """The x of every pixel darker than mid-grey in ImageMagick's txt: dump of an image."""
+    columns = set()
+    for line in pixels_txt.splitlines():
+        m = re.match(r"(\d+),(\d+): \((\d+),(\d+),(\d+)", line)
+        if m and 0.299 * int(m[3]) + 0.587 * int(m[4]) + 0.114 * int(m[5]) < 128:
+            columns.add(int(m[1]))
+    return columns
+
+
+def check_digit_whole(desktop, label, check):
+    """`label`'s text, drawn black, leaves as wide an ink in its screen extent as drawn apart."""
+    import pyatspi
+
+    text = label.name
+    box = label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    font = subprocess.run(["fc-match", "-f", "%{file}", "Times New Roman:bold"], capture_output=True, text=True,
+                          check=True).stdout
+    alone = subprocess.run(["convert", "-font", font, "-pointsize", "16", f"label:{text}", "-threshold", "50%",
+                            "-trim", "-format", "%w", "info:"], capture_output=True, text=True, check=True).stdout
+    # A margin round the extent, so ink outside it would be seen as well.
+    margin = 6
+    shot = subprocess.run(["import", "-window", "root", "-crop",
+                           f"{box.width + 2 * margin}x{box.height + 2 * margin}+{box.x - margin}+{box.y - margin}",
+                           "txt:-"], env=desktop.env, capture_output=True, text=True, check=True).stdout
+    columns = sorted(x - margin for x in dark_columns(shot))
+    ink = columns[-1] - columns[0] + 1 if columns else 0
+    print(f"black digit {text!r}: extent x {box.x}, {box.width} wide; ink from {columns[:1]} to {columns[-1:]} "
+          f"in it, {ink} px; {alone} px drawn apart in {os.path.basename(font)}")
+    check(text.isdigit(), f"the black digit reads {text!r}")
+    check(bool(columns) and columns[0] >= 0 and columns[-1] < box.width,
+          f"the ink of {text!r} runs outside its extent of {box.width} px: columns {columns}")
+    check(ink >= int(alone) - 1, f"{text!r} shows {ink} px of ink in its extent of {box.width} px, "
+          f"but is {alone} px wide drawn whole: it is cut off")
+
+
 def main():
     if len(sys.argv) != 2:
         bus.fail(__doc__)
     exe = sys.argv[1]
-    if subprocess.run(["sh", "-c", "command -v xdotool"], capture_output=True).returncode != 0:
-        bus.skip("xdotool is not installed")
+    for tool in ("xdotool", "import", "convert", "fc-match"):
+        if subprocess.run(["sh", "-c", f"command -v {tool}"], capture_output=True).returncode != 0:
+            bus.skip(f"{tool} is not installed")
     findings = bus.Findings()
     check = findings.check
 
@@ -108,7 +147,12 @@ def main():
         cells = [bus.text_of(named(main_window, f"Rij 1 positie {k}", "text")) for k in range(1, 5)]
         check("".join(cells) == guess, f"row 1 reads {cells}")
 
-        # 3. A notepad move: "Elimineer", then a click on the middle C moves it to "Uit";
+        # 3. The black digit of row 1 stands whole in its on-screen extent: the ink of its
+        #    pixels is as wide as the same digit drawn apart, in the font fontconfig gives for
+        #    the layout's Times New Roman bold at 16 px, so its box does not cut it off.
+        check_digit_whole(desktop, fresh(black_label), check)
+
+        # 4. A notepad move: "Elimineer", then a click on the middle C moves it to "Uit";
         #    the button "D naar In" moves D to "In".
         bus.press(named(main_window, "Elimineer", "push button"))
         notepad = bus.wait_until(lambda: bus.find(app, name="Elimineer...", showing=True), "the notepad")
@@ -127,14 +171,14 @@ def main():
         check([n.name for n in row_c] == ["", "", "C"], f"row C reads {[n.name for n in row_c]}")
         check(fresh(by_description(notepad, "midden, rij D")).name == "", "D is still in the middle")
 
-        # 4. A Vast press marks position 1; the cell says so in its description.
+        # 5. A Vast press marks position 1; the cell says so in its description.
         cell = named(main_window, "Invoer positie 1", "text")
         check(fresh(cell).description == "los", f"input cell 1 starts {cell.description!r}")
         bus.press(named(main_window, "Markering positie 1", "push button"))
         bus.wait_until(lambda: fresh(cell).description == "gemarkeerd", "input cell 1 marked")
         print("input cell:", bus.describe(cell))
 
-        # 5. The screen reader heard each new text as a name change of its label.
+        # 6. The screen reader heard each new text as a name change of its label.
         bus.pump(0.5)
         for change in (("zwart, rij 1", black), ("wit, rij 1", white), ("Uit, rij C", "C"), ("midden, rij C", ""),
                        ("In, rij D", "D")):

@@ -79,12 +79,31 @@ check_tree() {
   [ -z "$remarks" ] || fail "appstreamcli validate has remarks:"$'\n'"$remarks"
 
   check_manual_pages "$root"
+  check_addresses "$root"
   gzip -dc "$root/usr/share/doc/quorvant/changelog.gz" >"$work/changelog"
   [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
     fail "changelog.gz does not open with version $version"
   grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
     "$root/usr/share/doc/quorvant/copyright" || fail "the copyright file is not machine-readable"
   echo "install tree under $root: files, desktop entry, icons, metainfo, manual pages and changelog are valid"
+}
+
+# No address that nobody answers: every mail and web address in the installed files (the
+# program's strings, the pages and changelog unpacked) is the package's signer's or one of the
+# two standards the copyright file cites.
+check_addresses() {
+  local root=$1 signer found file unknown
+  signer=$(gzip -dc "$root/usr/share/doc/quorvant/changelog.gz" | sed -n 's/^ -- .*<\(.*\)>  .*/\1/p' | sort -u)
+  found=$(find "$root" -type f ! -name '*.png' | sort | while read -r file; do
+    case $file in
+      *.gz) gzip -dc "$file" ;;
+      *) strings -a "$file" ;;
+    esac
+  done | grep -Eo '[[:alnum:]._%+-]+@[[:alnum:]-]+(\.[[:alnum:]-]+)+|https?://[^][:space:]"<>()]+' | sort -u)
+  unknown=$(grep -Fvx -e "$signer" -e https://www.gnu.org/licenses/ \
+    -e https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/ <<<"$found" || true)
+  [ -z "$unknown" ] || fail "addresses nobody answers for in the installed files:"$'\n'"$unknown"
+  echo "addresses in the installed files:" $found
 }
 
 # As lintian renders a page: every groff warning on, the output thrown away; man itself
@@ -125,6 +144,7 @@ fi
 need desktop-file-validate desktop-file-utils
 need dpkg-parsechangelog dpkg-dev
 need appstreamcli appstream
+need strings binutils
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -136,6 +156,7 @@ case $mode in
   package)
     need dpkg-deb dpkg
     need dpkg-shlibdeps dpkg-dev
+    need fc-scan fontconfig
     (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/cpack") >"$work/cpack.log" 2>&1 ||
       { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
     debs=("$work"/cpack/*.deb)
@@ -148,13 +169,41 @@ case $mode in
     [ "$(field Package)" = quorvant ] || fail "Package is '$(field Package)'"
     [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
     [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
-    [ "$(field Maintainer)" = "Quorvant developers <dev@quorvant.invalid>" ] || fail "Maintainer is '$(field Maintainer)'"
+    # The builder signs the package and every entry of its changelog alike.
+    maintainer=$(field Maintainer)
+    configured=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_MAINTAINER "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+    [ "$maintainer" = "$configured" ] || fail "Maintainer is '$maintainer', the build configured '$configured'"
+    signers=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/quorvant/changelog.gz | gzip -dc |
+      sed -n 's/^ -- \(.*>\)  .*/\1/p' | sort -u)
+    [ "$signers" = "$maintainer" ] || fail "the changelog is signed by '$signers', the package by '$maintainer'"
+    echo "Maintainer: $maintainer"
     depends=$(field Depends)
     depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
-    for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
-      grep -Fqx "$lib" <<<"$depends_names" || fail "Depends lacks $lib: $depends"
+    # The libraries the binary links, and the fonts the game puts in for the Windows families.
+    for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-liberation fonts-dejavu-core; do
+      grep -Fqx "$package" <<<"$depends_names" || fail "Depends lacks $package: $depends"
     done
     echo "Depends: $depends"
+    [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)', not qt6-wayland"
+    echo "Recommends: $(field Recommends)"
+    [ -z "$(field Homepage)" ] || fail "Homepage is '$(field Homepage)', but the project has no web site"
+    # Each family that forms/QtBridge.cpp puts in for a Windows one is in a font the package depends on.
+    font_packages=$(grep '^fonts-' <<<"$depends_names" | tr '\n' ' ')
+    stand_ins=$(sed -n 's/^ *{"[^"]*", "\([^"]*\)"},*$/\1/p' "$source_dir/forms/QtBridge.cpp" | sort -u)
+    [ -n "$stand_ins" ] || fail "found no stand-in families in forms/QtBridge.cpp"
+    while read -r family; do
+      provided=""
+      for package in $font_packages; do
+        dpkg -L "$package" >/dev/null 2>&1 || fail "$package, which the package depends on, is not installed here"
+        if dpkg -L "$package" | grep -E '\.(ttf|otf)$' | xargs -r fc-scan --format '%{family}\n' |
+          tr ',' '\n' | grep -Fqx "$family"; then
+          provided=$package
+          break
+        fi
+      done
+      [ -n "$provided" ] || fail "no package in Depends ($font_packages) has the stand-in family $family"
+      echo "stand-in $family: $provided"
+    done <<<"$stand_ins"
 
     contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./||')
     while read -r file; do

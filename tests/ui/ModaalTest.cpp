@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Modal windows hold the input: while the challenge, "Goed!" or "Informatie..." is open, clicks
-// and keys that the window system gives the main window change nothing.
+// and keys that the window system gives the main window or the open notepad change nothing.
 #include "tests/support/Vensters.h"
 
 #include <QTimer>
@@ -46,18 +46,58 @@ std::vector<Invoer> InvoerVoorHoofdvenster() {
     };
 }
 
-// What the player can see of the program: the record behind it, the main window's texts and
-// the windows on screen.
+// Input to the open notepad that moves a letter, resets the rows or closes it when it arrives;
+// Kladblok() has set rows E and F aside, so "Herstel" and the side labels have work to do.
+std::vector<Invoer> InvoerVoorKladblok() {
+    return {
+        {"click on the notepad's middle C", [] { KlikVanBuiten(StreepDlg->L(3)); }},
+        {"click on the notepad's E in Uit", [] { KlikVanBuiten(StreepDlg->W(5)); }},
+        {"click on the notepad's F in In", [] { KlikVanBuiten(StreepDlg->Z(6)); }},
+        {"click on the notepad's In button of G", [] { KlikVanBuiten(StreepDlg->ZK(7)); }},
+        {"click on the notepad's Uit button of H", [] { KlikVanBuiten(StreepDlg->WK(8)); }},
+        {"click on the notepad's Herstel", [] { KlikVanBuiten(StreepDlg->Button1); }},
+        {"Return on the notepad's Sluiten", [] { ToetsVanBuiten(StreepDlg->OKBtn, Qt::Key_Return); }},
+        {"Return on the notepad's Uit button of K", [] { ToetsVanBuiten(StreepDlg->WK(11), Qt::Key_Return); }},
+    };
+}
+
+// The notepad open, every row in the middle but E in Uit and F in In.
+void Kladblok() {
+    Klik(Zelvar->Button13);
+    Klik(StreepDlg->Button1);
+    Klik(StreepDlg->L(5));
+    Klik(StreepDlg->ZK(6));
+}
+
+// Each window that a modal window must hold, with the input that would change something there.
+struct Doelvenster {
+    const char* naam;
+    bool kladblokOpen;
+    std::vector<Invoer> invoer;
+};
+
+std::vector<Doelvenster> Doelvensters() {
+    return {{"main window", false, InvoerVoorHoofdvenster()}, {"notepad", true, InvoerVoorKladblok()}};
+}
+
+// What the player can see of the program: the record behind it, the main window's texts, the
+// notepad's rows (In, middle and Uit of each letter: " C " in the middle, "  C" in Uit) and the
+// windows on screen.
 struct Toestand {
     quorvant::test::Opname spel;
     std::vector<std::string> bord;
+    std::vector<std::string> kladblok;
     std::vector<std::string> zichtbaar;
 };
 
 class ModaalTest : public VenstersTest {
 protected:
     Toestand Neem() const {
-        Toestand t{quorvant::test::NeemOp(Zelvar->Spel()), BordTeksten(), {}};
+        Toestand t{quorvant::test::NeemOp(Zelvar->Spel()), BordTeksten(), {}, {}};
+        for (int rij = 1; rij <= 12; ++rij) {
+            t.kladblok.push_back(StreepDlg->Z(rij)->Caption() + StreepDlg->L(rij)->Caption() +
+                                 StreepDlg->W(rij)->Caption());
+        }
         for (const auto& form : forms::Application.Forms()) {
             if (form->Visible()) {
                 t.zichtbaar.push_back(form->Name());
@@ -67,9 +107,11 @@ protected:
     }
 };
 
-// Guards the modality of all three modal windows: input reaching the main window while one is
-// open would score a row, start a game, step a letter, or open a second message in the first.
-TEST_F(ModaalTest, theMainWindowTakesNoClickAndNoKeyWhileAModalWindowIsOpen) {
+// Guards the modality of all three modal windows over every other window: input reaching the
+// main window while one is open would score a row, start a game, step a letter, or open a
+// second message in the first; input reaching the notepad would move a letter or close it (a
+// modal window that held only its owner, the main window, would let that through).
+TEST_F(ModaalTest, noOtherWindowTakesAClickOrAKeyWhileAModalWindowIsOpen) {
     struct Opening {
         const char* venster;
         std::function<void()> open;
@@ -82,49 +124,55 @@ TEST_F(ModaalTest, theMainWindowTakesNoClickAndNoKeyWhileAModalWindowIsOpen) {
     };
     const auto beantwoord = forms::Application.OnModal;
     for (const Opening& o : openingen) {
-        for (const Invoer& invoer : InvoerVoorHoofdvenster()) {
-            SCOPED_TRACE(std::string(o.venster) + ", " + invoer.naam);
-            NieuwSpelMet({"BBAA", "CCCC", "DDDD"});
-            geopend.clear();
-            int diepte = 0;
-            bool terug = false;
-            Toestand voor;
-            Toestand na;
-            // A message opened inside the first takes over its loop, so the first could never
-            // close: end the run with the failure instead of hanging.
-            QTimer wacht;
-            wacht.setSingleShot(true);
-            QObject::connect(&wacht, &QTimer::timeout, [&] {
-                if (!terug) {
-                    ADD_FAILURE() << o.venster << " can no longer be closed after " << invoer.naam;
-                    std::fflush(stdout);
-                    std::_Exit(1);
+        for (const Doelvenster& doel : Doelvensters()) {
+            for (const Invoer& invoer : doel.invoer) {
+                SCOPED_TRACE(std::string(o.venster) + ", " + invoer.naam);
+                NieuwSpelMet({"BBAA", "CCCC", "DDDD"});
+                if (doel.kladblokOpen) {
+                    Kladblok();
                 }
-            });
-            forms::Application.OnModal = [&](forms::TForm& form) {
-                if (++diepte == 1) {
-                    voor = Neem();
-                    invoer.geef();
-                    na = Neem();
-                    wacht.start(5000);
-                }
-                beantwoord(form);
-                --diepte;
-            };
-            o.open();
-            terug = true;
-            wacht.stop();
-            EXPECT_EQ(geopend, std::vector<std::string>{o.venster});
-            EXPECT_TRUE(na.spel == voor.spel) << "the game record changed";
-            EXPECT_EQ(na.bord, voor.bord);
-            EXPECT_EQ(na.zichtbaar, voor.zichtbaar);
+                geopend.clear();
+                int diepte = 0;
+                bool terug = false;
+                Toestand voor;
+                Toestand na;
+                // A message opened inside the first takes over its loop, so the first could never
+                // close: end the run with the failure instead of hanging.
+                QTimer wacht;
+                wacht.setSingleShot(true);
+                QObject::connect(&wacht, &QTimer::timeout, [&] {
+                    if (!terug) {
+                        ADD_FAILURE() << o.venster << " can no longer be closed after " << invoer.naam;
+                        std::fflush(stdout);
+                        std::_Exit(1);
+                    }
+                });
+                forms::Application.OnModal = [&](forms::TForm& form) {
+                    if (++diepte == 1) {
+                        voor = Neem();
+                        invoer.geef();
+                        na = Neem();
+                        wacht.start(5000);
+                    }
+                    beantwoord(form);
+                    --diepte;
+                };
+                o.open();
+                terug = true;
+                wacht.stop();
+                EXPECT_EQ(geopend, std::vector<std::string>{o.venster});
+                EXPECT_TRUE(na.spel == voor.spel) << "the game record changed";
+                EXPECT_EQ(na.bord, voor.bord);
+                EXPECT_EQ(na.kladblok, voor.kladblok);
+                EXPECT_EQ(na.zichtbaar, voor.zichtbaar);
+            }
         }
     }
 }
 
 // Guards the test above against passing for want of delivery: the same clicks and keys reach
-// the main window and change the game when no modal window is open.
-TEST_F(ModaalTest, theSameClicksAndKeysChangeTheGameWithoutAModalWindow) {
+// their window and change the game, or the notepad, when no modal window is open.
+TEST_F(ModaalTest, theSameClicksAndKeysTakeEffectWithoutAModalWindow) {
     for (const Invoer& invoer : InvoerVoorHoofdvenster()) {
         NieuwSpelMet({"ABCD", "EFGH"});
         Beoordeel("AAAA");
@@ -134,6 +182,16 @@ TEST_F(ModaalTest, theSameClicksAndKeysChangeTheGameWithoutAModalWindow) {
         const Toestand na = Neem();
         EXPECT_FALSE(na.spel == voor.spel) << invoer.naam;
         EXPECT_NE(na.bord, voor.bord) << invoer.naam;
+        EXPECT_TRUE(geopend.empty()) << invoer.naam;
+    }
+    for (const Invoer& invoer : InvoerVoorKladblok()) {
+        Kladblok();
+        geopend.clear();
+        const Toestand voor = Neem();
+        invoer.geef();
+        const Toestand na = Neem();
+        EXPECT_TRUE(na.kladblok != voor.kladblok || na.zichtbaar != voor.zichtbaar) << invoer.naam;
+        EXPECT_TRUE(na.spel == voor.spel) << invoer.naam;
         EXPECT_TRUE(geopend.empty()) << invoer.naam;
     }
 }
