@@ -244,7 +244,8 @@ def pump(seconds=0.0):
 
 
 def wait_until(condition, what, timeout=10.0):
-    """Polls `condition` (pumping events) until it gives something true; fails after `timeout`."""
+    """Polls `condition` (pumping events) until it gives something true; fails after `timeout`,
+    saying `what` it waited for (a text, or a function giving one from what stands then)."""
     deadline = time.monotonic() + timeout
     while True:
         try:
@@ -256,7 +257,8 @@ def wait_until(condition, what, timeout=10.0):
         if result:
             return result
         if time.monotonic() > deadline:
-            fail(f"timed out waiting for {what}" + (f" (last error: {last})" if last else ""))
+            fail(f"timed out waiting for {what() if callable(what) else what}" +
+                 (f" (last error: {last})" if last else ""))
         pump(0.1)
 
 
