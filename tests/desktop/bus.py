@@ -155,8 +155,9 @@ class Desktop:
         """The display of an X server started by the project's Xvfb script, which hands it on
         once it answers a client; the server lives as long as the script's command (a sleep)."""
         read, write = os.pipe()
+        # Ended with the desktop: quietly, so that the script does not report its command killed.
         script = self.spawn("Xvfb", [XVFB_RUN, "--screen", self.screen, "sh", "-c",
-                                     f'echo "$DISPLAY" >&{write} && exec sleep infinity'],
+                                     f'trap "exit 0" TERM; echo "$DISPLAY" >&{write} && sleep infinity & wait'],
                             pass_fds=(write,), stdout=subprocess.DEVNULL)
         os.close(write)
         # The script tries Xvfb up to three times, each with a wait for its first answer.
