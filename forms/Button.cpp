@@ -40,7 +40,7 @@ protected:
         option->features &= ~QStyleOptionButton::DefaultButton;
         if (default_ && isDefault() && isActiveWindow()) {
             const auto* focus = qobject_cast<const QPushButton*>(QApplication::focusWidget());
-            if (focus == nullptr || focus == this || focus->window() != window()) {
+            if (focus == nullptr || focus == this) {
                 option->features |= QStyleOptionButton::DefaultButton;
             }
         }

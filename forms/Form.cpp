@@ -14,8 +14,8 @@
 
 #include "forms/Application.h"
 #include "forms/Button.h"
-#include "forms/QtBridge.h"
 #include "forms/OnScreen.h"
+#include "forms/QtBridge.h"
 #include "forms/X11.h"
 
 namespace forms {
