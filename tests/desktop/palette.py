@@ -103,15 +103,18 @@ def play_and_measure(desktop, exe, env, label, shots):
                 bus.wait_until(lambda: not bus.find_all(app, name="Quorvant", role="dialog", showing=True),
                                "the message to close")
 
-        # Twelve rows of one guess reveal the code; a message on the way is closed.
-        zwart = next(n for n in bus.walk(main) if n.description == "zwart, rij 12")
+        # Twelve rows of one guess reveal the code; a message on the way ("Goed!") is closed.
+        blacks = {n.description: n for n in bus.walk(main) if n.description.startswith("zwart, rij ")}
+        code = controls.named("Code positie 1", "text")
         for row in range(1, 13):
+            black = blacks[f"zwart, rij {row}"]
             press("Geef een beoordeling")
-            bus.wait_until(lambda: bus.find_all(app, name="Quorvant", role="dialog", showing=True) or
-                           (zwart.clearCache() or zwart.name.strip()) if row == 12 else True, "row 12's score")
-            time.sleep(0.1)
+            bus.wait_until(lambda: black.clearCache() or black.name.strip(), f"row {row}'s score")
+            bus.pump(0.3)  # a message opens right after the score is written
             close_messages()
-        bus.wait_until(lambda: bus.text_of(controls.named("Code positie 1", "text")).strip(), "the revealed code")
+            if bus.text_of(code).strip():
+                break  # found at once: one game in 20736
+        bus.wait_until(lambda: bus.text_of(code).strip(), "the revealed code")
         press("Markering positie 2")
         press("Markering positie 3")
         press("Markering positie 3")

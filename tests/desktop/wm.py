@@ -172,7 +172,7 @@ class Checks(bus.Findings):
         self.check(ok, what)
 
 
-def expected_start(start, length, area_start, area_length, wanted):
+def expected_start(length, area_start, area_length, wanted):
     """Where a window of `length` should start along one direction: `wanted` (its designed or centred
     place) moved in just far enough to lie inside the area, or the area's start when it is larger."""
     if length >= area_length:
@@ -190,8 +190,8 @@ def check_placed(checks, window, area, name, corner=None):
         wanted = (area[0] + (area[2] - width) / 2, area[1] + (area[3] - height) / 2)
     else:
         wanted = corner
-    want = (expected_start(left, width, area[0], area[2], wanted[0]),
-            expected_start(top, height, area[1], area[3], wanted[1]))
+    want = (expected_start(width, area[0], area[2], wanted[0]),
+            expected_start(height, area[1], area[3], wanted[1]))
     off = max(abs(left - want[0]), abs(top - want[1]))
     checks.expect(off <= 1, f"{name!r}: whole window {width}x{height} at {left},{top}; expected at "
                             f"{want[0]:g},{want[1]:g} on the work area {area[2]}x{area[3]} at {area[0]},{area[1]}"
