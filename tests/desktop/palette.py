@@ -115,18 +115,18 @@ def play_and_measure(desktop, exe, env, label, shots):
             if bus.text_of(code).strip():
                 break  # found at once: one game in 20736
         bus.wait_until(lambda: bus.text_of(code).strip(), "the revealed code")
-        press("Markering positie 2")
-        press("Markering positie 3")
-        press("Markering positie 3")
+        # One press at a time: Qt presses a button some while after the action.
+        for position, marking in ((2, "gemarkeerd"), (3, "gemarkeerd"), (3, "vastgezet")):
+            cell = controls.named(f"Invoer positie {position}", "text")
+            press(f"Markering positie {position}")
+            bus.wait_until(lambda: cell.clearCache() or cell.description == marking,
+                           f"input position {position} {marking}")
         press("Elimineer")
         notepad = bus.wait_until(lambda: bus.find(app, name="Elimineer...", showing=True), "the notepad")
         press("A naar In", notepad)
         press("B naar Uit", notepad)
-        bus.wait_until(lambda: [n.name for n in bus.walk(notepad) if n.description in ("In, rij A", "Uit, rij B")]
-                       == ["A", "B"], "A in In and B in Uit")
-        bus.wait_until(lambda: (bus.text_of(controls.named("Invoer positie 3", "text")) and
-                                controls.named("Invoer positie 3", "text").description == "vastgezet"),
-                       "position 3 fixed")
+        moved = [n for n in bus.walk(notepad) if n.description in ("In, rij A", "Uit, rij B")]
+        bus.wait_until(lambda: [n.clearCache() or n.name for n in moved] == ["A", "B"], "A in In and B in Uit")
         time.sleep(0.5)
         shot = wm.Screenshot()
         if shots:
