@@ -14,6 +14,7 @@
 
 #include "forms/Application.h"
 #include "forms/Button.h"
+#include "forms/OnScreen.h"
 #include "forms/QtBridge.h"
 #include "forms/X11.h"
 
@@ -39,8 +40,8 @@ protected:
                 return;
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                // Reaches the window only when no button has the focus. Without a default button of
-                // its own, QDialog would press the button that last had the focus.
+                // Reaches the window only when no button has the focus: without a default button of
+                // its own a window lets Enter press nothing.
                 if (!form_.HasDefaultButton()) {
                     event->accept();
                     return;
@@ -125,10 +126,16 @@ void TForm::Place() {
     // only by asking the window manager, so the window never jumps after it appears.
     const QMargins frame = x11::FrameExtents(*window_);
     QRect outer(QPoint(designedLeft_, designedTop_), window_->size().grownBy(frame));
-    if (position_ == TPosition::poScreenCenter) {
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            outer.moveCenter(screen->availableGeometry().center());
+    QScreen* screen = position_ == TPosition::poScreenCenter ? nullptr : QGuiApplication::screenAt(outer.topLeft());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen != nullptr) {
+        const QRect area = screen->availableGeometry();
+        if (position_ == TPosition::poScreenCenter) {
+            outer.moveCenter(area.center());
         }
+        outer = KeptOnScreen(outer, area);
     }
     // Before the first showing the window is moved by its client area.
     window_->move(outer.topLeft() + QPoint(frame.left(), frame.top()));

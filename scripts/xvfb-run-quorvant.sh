@@ -2,9 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Starts a private Xvfb display and runs a command on it; the display ends with the command.
-# Usage: scripts/xvfb-run-quorvant.sh COMMAND [ARGS...]   (DISPLAY is set for COMMAND)
+# The one start of an X server for the project: the desktop tests (tests/desktop/bus.py) use it too.
+# Usage: scripts/xvfb-run-quorvant.sh [--screen WIDTHxHEIGHT] COMMAND [ARGS...]
+#   (DISPLAY is set for COMMAND; the screen is 1280x1024 unless given)
 # Exit status: COMMAND's, 77 when Xvfb is not installed, 70 when the X server did not come up.
 set -euo pipefail
+
+screen=1280x1024
+if [ "${1:-}" = --screen ]; then
+  screen=${2:?"--screen needs WIDTHxHEIGHT"}
+  shift 2
+fi
+[[ $screen =~ ^[0-9]+x[0-9]+$ ]] || { echo "--screen $screen: not WIDTHxHEIGHT" >&2; exit 2; }
 
 if ! command -v Xvfb >/dev/null; then
   echo "Xvfb is not installed (Debian package xvfb; scripts/setup.sh installs it)" >&2
@@ -25,6 +34,8 @@ stop_xvfb() {
   fi
 }
 trap 'stop_xvfb; rm -rf "$work"' EXIT
+# Ended from outside (a test closing its desktop): the server and the folder go as well.
+trap 'exit 143' TERM INT
 
 no_server() {
   echo "X SERVER DID NOT COME UP: $* (the program under test was not started)" >&2
@@ -40,7 +51,7 @@ no_server() {
 start_xvfb() {
   rm -f "$work/display"
   mkfifo "$work/display"
-  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local fd n=""
   exec {fd}<"$work/display"

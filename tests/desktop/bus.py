@@ -6,7 +6,8 @@ A Desktop starts, each of its own: an X server (Xvfb, optional), a D-Bus session
 AT-SPI bus launcher; programs started through it find that bus and expose their windows on it.
 Everything it started ends with it. Missing packages end the test with exit code 77 (skip).
 
-    with bus.Desktop() as desktop:            # Desktop(x11=False): no X server (Wayland tests)
+    with bus.Desktop() as desktop:            # Desktop(x11=False): no X server (Wayland tests);
+                                              # Desktop(screen="800x600"): another screen size
         desktop.start([quorvant])             # QT_QPA_PLATFORM=xcb, accessibility always on
         app = desktop.application("Quorvant") # the program's accessible root
         knop = bus.find(app, name="Geef een beoordeling", role="push button")
@@ -24,6 +25,8 @@ import time
 
 SKIP = 77
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# The one start of a private X server, shared with the scripts that run the game on one.
+XVFB_RUN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "xvfb-run-quorvant.sh")
 SETUP_HINT = "scripts/setup.sh installs the Debian packages"
 
 
@@ -55,37 +58,43 @@ class Findings:
         print(success)
 
 
-def _read_fd_line(fd, what, timeout=10.0):
-    """The first line a child writes to the pipe `fd` (a display number, a bus address)."""
+def _read_fd_line(fd, what, timeout=10.0, ends_quietly=False):
+    """The first line a child writes to the pipe `fd` (a display number, a bus address). If the
+    child closes the pipe first: None when it `ends_quietly` (it says why itself), else a failure."""
     os.set_blocking(fd, False)
     data = b""
     deadline = time.monotonic() + timeout
-    while b"\n" not in data:
-        if time.monotonic() > deadline:
-            fail(f"{what} did not start within {timeout:.0f} s")
-        try:
-            chunk = os.read(fd, 4096)
-        except BlockingIOError:
-            time.sleep(0.05)
-            continue
-        if not chunk:
-            fail(f"{what} exited before it was ready")
-        data += chunk
-    os.close(fd)
+    try:
+        while b"\n" not in data:
+            if time.monotonic() > deadline:
+                fail(f"{what} did not start within {timeout:.0f} s")
+            try:
+                chunk = os.read(fd, 4096)
+            except BlockingIOError:
+                time.sleep(0.05)
+                continue
+            if not chunk:
+                if ends_quietly:
+                    return None
+                fail(f"{what} exited before it was ready")
+            data += chunk
+    finally:
+        os.close(fd)
     return data.decode().strip()
 
 
 class Desktop:
     """An X server, a session bus and an accessibility bus of the test's own."""
 
-    def __init__(self, x11=True):
+    def __init__(self, x11=True, screen="1280x1024"):
         self.x11 = x11
+        self.screen = screen
         self.env = dict(os.environ)
         self._children = []  # (what, Popen), ended last-started first
         self._tmp = tempfile.mkdtemp(prefix="quorvant-desktop-")
 
     def __enter__(self):
-        needed = ["dbus-daemon", "dbus-send"] + (["Xvfb", "xdpyinfo"] if self.x11 else [])
+        needed = ["dbus-daemon", "dbus-send"]
         for program in needed:
             if shutil.which(program) is None:
                 skip(f"{program} is not installed")
@@ -124,15 +133,7 @@ class Desktop:
         os.mkdir(runtime, 0o700)
         self.env["XDG_RUNTIME_DIR"] = runtime
         if self.x11:
-            read, write = os.pipe()
-            # -noreset: without it the server resets whenever its last client leaves (the bus
-            # launcher, a probe), and a program connecting during that reset is turned away.
-            self.spawn("Xvfb", ["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0", "1280x1024x24",
-                                 "-nolisten", "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-            os.close(write)
-            self.env["DISPLAY"] = ":" + _read_fd_line(read, "Xvfb")
-            wait_until(self._x_server_answers, "the X server (Xvfb) to answer a client", timeout=15)
+            self.env["DISPLAY"] = self._start_x_server()
         read, write = os.pipe()
         # Their chatter (fd limits, service activation) is no finding of the test.
         self.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", f"--print-address={write}"],
@@ -150,9 +151,26 @@ class Desktop:
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
         wait_until(self._a11y_bus_ready, "the AT-SPI bus", timeout=15)
 
-    def _x_server_answers(self):
-        return subprocess.run(["xdpyinfo"], env=self.env, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL).returncode == 0
+    def _start_x_server(self):
+        """The display of an X server started by the project's Xvfb script, which hands it on
+        once it answers a client; the server lives as long as the script's command (a sleep)."""
+        read, write = os.pipe()
+        # Ended with the desktop: quietly, so that the script does not report its command killed.
+        script = self.spawn("Xvfb", [XVFB_RUN, "--screen", self.screen, "sh", "-c",
+                                     f'trap "exit 0" TERM; echo "$DISPLAY" >&{write} && sleep infinity & wait'],
+                            pass_fds=(write,), stdout=subprocess.DEVNULL)
+        os.close(write)
+        # The script tries Xvfb up to three times, each with a wait for its first answer.
+        display = _read_fd_line(read, "the Xvfb script", timeout=120, ends_quietly=True)
+        if display is None:
+            code = script.wait()
+            if code == SKIP:
+                skip("Xvfb or xdpyinfo is not installed")
+            # The script has said why (X SERVER DID NOT COME UP, status 70): its status is passed on.
+            print(f"FAIL: {os.path.basename(XVFB_RUN)} ended with status {code} before it gave a display",
+                  file=sys.stderr)
+            sys.exit(code or 1)
+        return display
 
     def _a11y_bus_ready(self):
         result = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
@@ -227,7 +245,8 @@ def pump(seconds=0.0):
 
 
 def wait_until(condition, what, timeout=10.0):
-    """Polls `condition` (pumping events) until it gives something true; fails after `timeout`."""
+    """Polls `condition` (pumping events) until it gives something true; fails after `timeout`,
+    saying `what` it waited for (a text, or a function giving one from what stands then)."""
     deadline = time.monotonic() + timeout
     while True:
         try:
@@ -239,7 +258,8 @@ def wait_until(condition, what, timeout=10.0):
         if result:
             return result
         if time.monotonic() > deadline:
-            fail(f"timed out waiting for {what}" + (f" (last error: {last})" if last else ""))
+            fail(f"timed out waiting for {what() if callable(what) else what}" +
+                 (f" (last error: {last})" if last else ""))
         pump(0.1)
 
 

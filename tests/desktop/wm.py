@@ -2,22 +2,27 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
 """Checks the real quorvant under a real window manager (openbox on a private X server):
-placement of whole windows, one task-bar entry, modal windows owned by and kept above the main
-window, an independent notepad, fixed sizes, and the close box ending the program.
-Usage: wm.py QUORVANT
+placement of whole windows on the work area and on the screen, one task-bar entry, modal windows
+owned by and kept above the main window and blocking the notepad too, an independent notepad,
+fixed sizes, no false default button, and the close box ending the program.
+Usage: wm.py QUORVANT [DESKTOP]   (DESKTOP: one of the names in DESKTOPS; "panel" when left out)
 
-It reads the windows as a task bar and a pager do (xprop, xwininfo) and acts as the user does
-(xdotool clicks, wmctrl close boxes). To bring up both result messages it plays whole games,
-reading the board and pressing the buttons through the AT-SPI bus. Exit 77 only when openbox,
-those tools or the bus packages are missing.
+It reads the windows as a task bar and a pager do (xprop, xwininfo), the controls' places from
+the program itself over the AT-SPI bus, what is drawn from screenshots (ImageMagick's import),
+and acts as the user does (xdotool clicks and keys, wmctrl close boxes). To bring up both result
+messages it plays whole games, reading the board and pressing the buttons through the bus.
+Exit 77 only when openbox, those tools or the bus packages are missing.
 """
 
+import collections
+import math
 import os
 import random
 import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.dont_write_bytecode = True  # the source tree stays clean
@@ -25,24 +30,38 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bus  # noqa: E402
 from scoring import CODES, LETTERS, score  # noqa: E402
 
-TOOLS = ("openbox", "xprop", "xwininfo", "xdotool", "wmctrl")
+TOOLS = ("openbox", "xprop", "xwininfo", "xdotool", "wmctrl", "import")
+
+# The desktops the test is run on: scale factor, screen size, a panel (openbox's margin) at the
+# bottom of the screen, and whether the whole round of checks or only the placements run there.
+Desktop = collections.namedtuple("Desktop", "scale screen panel everything messages")
+DESKTOPS = {
+    "panel": Desktop(1, (1280, 1024), 120, everything=True, messages=True),
+    "scaled": Desktop(1.5, (1280, 1024), 120, everything=False, messages=True),
+    "scale-2": Desktop(2, (1280, 1024), 0, everything=False, messages=False),
+    "small": Desktop(1, (800, 600), 0, everything=False, messages=False),
+}
+
+# The designed outer corner of the notepad and the client sizes of the windows, in the pixels of
+# the window descriptions; on the screen they are multiplied by the scale factor.
 NOTEPAD_CORNER = (731, 102)
-
-# Controls of the main window the test clicks, by their place in its client area (centre).
-INFO = (320 + 24, 496 + 14)
-ELIMINEER = (223 + 48, 496 + 14)
-# A spot of the main window's client area with no control, and clear of centred dialogs.
-LEEG = (20, 20)
-
+MAIN_SIZE = (461, 556)
+INFO_SIZE = (450, 357)
+NOTEPAD_SIZE = (168, 546)
+# The two result messages, told apart from the main window (same caption) by their client size.
+MESSAGES = {(241, 100): "GoedDlg", (385, 194): "UitdagingDlg"}
 
 fail = bus.fail
 wait_until = bus.wait_until
-# The two result messages, told apart from the main window (same caption) by their client size.
-MESSAGES = {(241, 100): "GoedDlg", (385, 194): "UitdagingDlg"}
 
 
 def run(*argv):
     return subprocess.run(argv, capture_output=True, text=True, check=False).stdout
+
+
+def scaled(value, scale):
+    """Qt's size in screen pixels for `value` of its own pixels: rounded half up, as qRound."""
+    return math.floor(value * scale + 0.5)
 
 
 def prop(window, name):
@@ -89,6 +108,11 @@ def frame(window):
     return x - left, y - top, w + left + right, h + top + bottom
 
 
+def work_area():
+    """(left, top, width, height) of the screen less its panels, as the window manager says."""
+    return tuple(int(v) for v in prop("root", "_NET_WORKAREA").split(",")[:4])
+
+
 def taskbar_entries():
     """What a task bar lists: managed windows that neither skip it nor have an owner."""
     entries = []
@@ -99,14 +123,44 @@ def taskbar_entries():
     return entries
 
 
-def click(window, point):
-    """A left click at a point of the window's client area, as the user makes it."""
-    run("xdotool", "mousemove", "--window", window, str(point[0]), str(point[1]), "click", "1")
-
-
 def above(upper, lower):
     order = windows("_NET_CLIENT_LIST_STACKING")
     return upper in order and lower in order and order.index(upper) > order.index(lower)
+
+
+class Controls:
+    """The program's controls where it says they are: the AT-SPI bus gives each one's extents in
+    Qt's own pixels, which this turns into the screen's by the main window's scale on the screen."""
+
+    def __init__(self, app, main_window_id):
+        self.app = app
+        main = wait_until(lambda: bus.find(app, name="Quorvant", role="frame", showing=True), "the main window")
+        self.scale = geometry(main_window_id)[2] / self.extents_of(main)[2]
+
+    @staticmethod
+    def extents_of(node):
+        import pyatspi
+
+        node.clearCache()
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+
+    def box(self, node):
+        """(left, top, width, height) of `node` in screen pixels."""
+        return tuple(scaled(v, self.scale) for v in self.extents_of(node))
+
+    def named(self, name, role=None, root=None, description=None):
+        def found():
+            matches = [n for n in bus.find_all(root or self.app, name=name, role=role, showing=True)
+                       if description is None or n.description == description]
+            return matches[0] if len(matches) == 1 else None
+
+        return wait_until(found, f"the control {name!r} ({role or 'any role'})")
+
+    def click(self, node):
+        """A left click in the middle of `node`, by the X pointer, as the user makes it."""
+        left, top, width, height = self.box(node)
+        run("xdotool", "mousemove", "--sync", str(left + width // 2), str(top + height // 2), "click", "1")
 
 
 class Checks(bus.Findings):
@@ -118,15 +172,36 @@ class Checks(bus.Findings):
         self.check(ok, what)
 
 
-def check_centred(checks, window, work_centre, label=None):
-    """The whole window's centre within 2 px of the work area's centre, and placed before it
-    mapped (the position the program asked for is where the client area stands: no jump)."""
-    name = label or caption(window)
+def expected_start(length, area_start, area_length, wanted):
+    """Where a window of `length` should start along one direction: `wanted` (its designed or centred
+    place) moved in just far enough to lie inside the area, or the area's start when it is larger."""
+    if length >= area_length:
+        return area_start
+    return min(max(wanted, area_start), area_start + area_length - length)
+
+
+def check_placed(checks, window, area, name, corner=None):
+    """The whole window, frame included, on the work area: centred within 1 px (or, for `corner`,
+    at that designed outer corner), moved in just far enough where that would leave the area, its
+    top-left corner inside when it is larger than the area; and mapped where it was asked to be,
+    so it did not jump after it appeared."""
     left, top, width, height = frame(window)
-    cx, cy = left + width / 2, top + height / 2
-    off = max(abs(cx - work_centre[0]), abs(cy - work_centre[1]))
-    checks.expect(off <= 2, f"{name!r}: whole window {width}x{height} at {left},{top}, centre "
-                            f"{cx:g},{cy:g}, work-area centre {work_centre[0]:g},{work_centre[1]:g} (off {off:g} px)")
+    if corner is None:
+        wanted = (area[0] + (area[2] - width) / 2, area[1] + (area[3] - height) / 2)
+    else:
+        wanted = corner
+    want = (expected_start(width, area[0], area[2], wanted[0]),
+            expected_start(height, area[1], area[3], wanted[1]))
+    off = max(abs(left - want[0]), abs(top - want[1]))
+    checks.expect(off <= 1, f"{name!r}: whole window {width}x{height} at {left},{top}; expected at "
+                            f"{want[0]:g},{want[1]:g} on the work area {area[2]}x{area[3]} at {area[0]},{area[1]}"
+                            f" (off {off:g} px)")
+    fits = [width <= area[2], height <= area[3]]
+    inside = [area[0] <= left and left + width <= area[0] + area[2], area[1] <= top and top + height <= area[1] + area[3]]
+    corner_inside = area[0] <= left < area[0] + area[2] and area[1] <= top < area[1] + area[3]
+    checks.expect(corner_inside and all(i or not f for i, f in zip(inside, fits)),
+                  f"{name!r}: no part of it outside the work area where it fits, its top-left corner inside"
+                  f" (right edge {left + width}, bottom edge {top + height})")
     asked = re.search(r"user specified location: (-?\d+), (-?\d+)", run("xprop", "-id", window, "WM_NORMAL_HINTS"))
     x, y, _, _ = geometry(window)
     checks.expect(asked is not None and (int(asked.group(1)), int(asked.group(2))) == (x, y),
@@ -145,16 +220,151 @@ def check_fixed_size(checks, window, label=None):
                   f" size {size}")
 
 
-def check_modal(checks, dialog, main, label=None):
+def check_modal(checks, controls, dialog, main, label=None):
     name = label or caption(dialog)
     owner = prop(dialog, "WM_TRANSIENT_FOR") or ""
     checks.expect(main in [hex(int(w, 16)) for w in re.findall(r"0x[0-9a-f]+", owner)],
                   f"{name!r} is transient for the main window ({owner})")
     checks.expect("_NET_WM_STATE_MODAL" in (prop(dialog, "_NET_WM_STATE") or ""),
                   f"{name!r} is modal to the window manager")
-    click(main, LEEG)
+    controls.click(row_number(controls, "1"))
     time.sleep(0.3)
     checks.expect(above(dialog, main), f"{name!r} stays above the main window after a click on it")
+
+
+def row_number(controls, number):
+    """A row number of the board: a label that reacts to nothing, left of the notepad's place."""
+    return controls.named(number, "label", description="")
+
+
+class Screenshot:
+    """The whole screen as import takes it, read from its PPM form."""
+
+    def __init__(self):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
+        fields = data.split(maxsplit=4)
+        if fields[0] != b"P6" or fields[3] != b"255":
+            fail(f"import gave no 8-bit PPM ({fields[:4]})")
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = fields[4]
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.pixels[i:i + 3])
+
+    def ring(self, box, hidden=()):
+        """The pixels of the outermost line round `box` that no rectangle of `hidden` covers: where
+        the classic style draws a default button's black frame (its top and left edges, and its right
+        and bottom ones a pixel in), and a plain button leaves the window's face showing."""
+        left, top, width, height = box
+        right, bottom = left + width - 1, top + height - 1
+        points = [(x, y) for x in range(left, right + 1) for y in (top, bottom)]
+        points += [(x, y) for y in range(top + 1, bottom) for x in (left, right)]
+        return [self.pixel(x, y) for x, y in points
+                if not any(h[0] <= x < h[0] + h[2] and h[1] <= y < h[1] + h[3] for h in hidden)]
+
+    def region(self, box):
+        left, top, width, height = box
+        return [self.pixel(x, y) for y in range(top, top + height) for x in range(left, left + width)]
+
+
+def check_no_false_default(checks, controls, state, windows_and_default):
+    """In `state`, for each (accessible window, its X window, the button named as its default, or
+    None), a button is drawn with the default frame exactly when it is that window's named default;
+    the parts of a window that others cover are left out. Returns the screenshot."""
+    shot = Screenshot()
+    stacking = windows("_NET_CLIENT_LIST_STACKING")
+    for window, x_window, default in windows_and_default:
+        hidden = [frame(w) for w in stacking[stacking.index(x_window) + 1:]]
+        framed = {}
+        for node in bus.find_all(window, role="push button", showing=True):
+            black = sum(1 for p in shot.ring(controls.box(node), hidden) if p == (0, 0, 0))
+            if black:
+                framed[node.name] = black
+        ok = set(framed) == ({default} if default else set())
+        checks.expect(ok, f"{state}: in {window.name!r} the buttons drawn with a default frame are "
+                          f"{framed or 'none'} (black pixels round each){'' if default else ', as none is named'}")
+    return shot
+
+
+def check_default_frames(checks, controls, main, hoofd, notepad_id):
+    """No button of the main window or the notepad looks like a default where Enter would not
+    press it: after a click on an edit box, a count, a label or a picture, nor while another
+    window is active; the notepad's named default does, while Enter would press it."""
+    notepad = controls.named("Elimineer...", root=controls.app)
+    sluiten = controls.named("Sluiten", "push button", root=main)
+    both = [(main, hoofd, None), (notepad, notepad_id, None)]
+    steps = [
+        ("after a click on a board cell", controls.named("Rij 1 positie 1", "text"), both),
+        ("after a click on a count", controls.named("Aantal rij 1", "text"), both),
+        ("after a click on a row number", row_number(controls, "7"), both),
+        # The logo, not its store beyond the client area's right edge, which bears the same name.
+        ("after a click on the logo", min(bus.find_all(main, name="Logo"), key=lambda n: controls.box(n)[0]), both),
+        # The notepad active with the focus on its own default "Sluiten": that one is framed.
+        ("the notepad active", controls.named("Elimineer", "push button", root=main),
+         [(main, hoofd, None), (notepad, notepad_id, "Sluiten")]),
+        # Its "Herstel" focused: Enter would press that one, so "Sluiten" is not framed either.
+        ("the notepad's Herstel focused", controls.named("Herstel", "push button", root=notepad), both),
+        ("the main window active again", row_number(controls, "1"), both),
+    ]
+    for state, node, expected in steps:
+        controls.click(node)
+        time.sleep(0.5)
+        shot = check_no_false_default(checks, controls, state, expected)
+        black = sum(1 for p in shot.ring(controls.box(sluiten)) if p == (0, 0, 0))
+        print(f"{state}: the main window's 'Sluiten' has {black} black pixels round it")
+
+
+def check_notepad_blocked(checks, controls, main, notepad_id):
+    """While a modal window is open, clicks and keys given to the notepad change nothing: the
+    letters stay where they are and the notepad stays open."""
+    app = controls.app
+    notepad = controls.named("Elimineer...", root=app)
+
+    def letters():
+        places = {}
+        for node in bus.walk(notepad):
+            if node.getRoleName() == "label" and node.description.count(", rij ") == 1:
+                node.clearCache()
+                places[node.description] = node.name
+        return places
+
+    # Beside the main window and the information window, so that every click reaches the notepad.
+    area = work_area()
+    width = frame(notepad_id)[2]
+    run("wmctrl", "-i", "-r", notepad_id, "-e", f"0,{area[0] + area[2] - width},{area[1]},-1,-1")
+    wait_until(lambda: frame(notepad_id)[0] >= area[0] + area[2] - width - 2,
+               lambda: f"the notepad moved aside (it stands at {frame(notepad_id)})")
+    bus.press(controls.named("A naar In", "push button", root=notepad))
+    wait_until(lambda: letters().get("In, rij A") == "A", "A in the notepad's In column")
+    before = letters()
+    controls.click(controls.named("Info", "push button", root=main))
+    info = wait_until(lambda: client("Informatie..."), "the information window over the notepad")
+    help_text = bus.find(controls.named("Informatie...", root=app), role="text")
+    inputs = [
+        ("a click on the middle B", lambda: controls.click(controls.named("B", "label", root=notepad))),
+        ("a click on C naar Uit", lambda: controls.click(controls.named("C naar Uit", "push button", root=notepad))),
+        ("a click on A naar In", lambda: controls.click(controls.named("A naar In", "push button", root=notepad))),
+        ("a click on Herstel", lambda: controls.click(controls.named("Herstel", "push button", root=notepad))),
+        # Keys as the player types them after a click on the notepad: an unblocked notepad would
+        # take them, Tab Tab from its "Sluiten" to its first In button and Space pressing it. The
+        # modal window takes them instead: from its help text, Tab Tab comes back there, and the
+        # Space goes into the text.
+        ("Tab, Tab and Space after a click on the notepad",
+         lambda: (controls.click(help_text), controls.click(controls.named("D", "label", root=notepad)),
+                  run("xdotool", "key", "--delay", "100", "Tab", "Tab", "space"))),
+    ]
+    for what, act in inputs:
+        act()
+        time.sleep(0.5)
+        now = letters()
+        changed = {k: (before[k], now.get(k)) for k in before if now.get(k) != before[k]}
+        checks.expect(not changed and client("Elimineer...") is not None and client("Informatie...") == info,
+                      f"with 'Informatie...' open, {what} changes nothing in the notepad "
+                      f"(changed: {changed or 'nothing'}; notepad open: {client('Elimineer...') is not None})")
+    run("wmctrl", "-i", "-c", info)
+    wait_until(lambda: client("Informatie...") is None, "the information window to close")
+    bus.press(controls.named("Herstel", "push button", root=notepad))
 
 
 class Player:
@@ -207,8 +417,10 @@ def separating_guess(possible):
                 None)
 
 
-def play_for_messages(checks, player, hoofd, work_centre):
+def play_for_messages(checks, controls, hoofd, area, everything):
     """Plays games until each result message has opened; checks each one on its first showing."""
+    player = Player(controls.app)
+    sizes = {tuple(scaled(v, controls.scale) for v in size): size for size in MESSAGES}
     seen = set()
     pick = random.Random(2005)  # a consistent guess at random narrows faster than the first in order
     for game in range(4):
@@ -227,16 +439,18 @@ def play_for_messages(checks, player, hoofd, work_centre):
                 expected = (385, 194)
             else:
                 continue
-            message = wait_until(lambda: client("Quorvant", expected), f"{MESSAGES[expected]} after row {row}")
+            on_screen = next(s for s, size in sizes.items() if size == expected)
+            message = wait_until(lambda: client("Quorvant", on_screen), f"{MESSAGES[expected]} after row {row}")
             wait_until(lambda: prop(message, "_NET_FRAME_EXTENTS"), "the message's frame")
             if expected not in seen:
                 seen.add(expected)
                 print(f"{MESSAGES[expected]} opened after row {row} of game {game + 1} (guess {guess})")
-                check_centred(checks, message, work_centre, MESSAGES[expected])
-                check_fixed_size(checks, message, MESSAGES[expected])
-                check_modal(checks, message, hoofd, MESSAGES[expected])
+                check_placed(checks, message, area, MESSAGES[expected])
+                if everything:
+                    check_fixed_size(checks, message, MESSAGES[expected])
+                    check_modal(checks, controls, message, hoofd, MESSAGES[expected])
             run("wmctrl", "-i", "-c", message)
-            wait_until(lambda: client("Quorvant", expected) is None, f"{MESSAGES[expected]} to close")
+            wait_until(lambda: client("Quorvant", on_screen) is None, f"{MESSAGES[expected]} to close")
             if result == (4, 0):
                 break
         if len(seen) == len(MESSAGES):
@@ -244,75 +458,115 @@ def play_for_messages(checks, player, hoofd, work_centre):
     fail(f"only {sorted(MESSAGES[s] for s in seen)} opened in four games")
 
 
+def openbox_config(folder, panel):
+    """An openbox configuration whose only setting is a margin at the bottom of the screen, as a
+    panel there reserves it: the work area (_NET_WORKAREA) is the screen less `panel` pixels."""
+    path = os.path.join(folder, "rc.xml")
+    with open(path, "w") as f:
+        f.write('<?xml version="1.0" encoding="UTF-8"?>\n<openbox_config xmlns="http://openbox.org/3.4/rc">\n'
+                f"  <margins><top>0</top><bottom>{panel}</bottom><left>0</left><right>0</right></margins>\n"
+                "</openbox_config>\n")
+    return path
+
+
 def main():
-    if len(sys.argv) != 2:
-        fail(__doc__)
+    if len(sys.argv) not in (2, 3) or (len(sys.argv) == 3 and sys.argv[2] not in DESKTOPS):
+        fail(__doc__ + f"DESKTOPS: {', '.join(DESKTOPS)}")
     exe = sys.argv[1]
+    desk = DESKTOPS[sys.argv[2] if len(sys.argv) == 3 else "panel"]
     missing = [t for t in TOOLS if shutil.which(t) is None]
     if missing:
         bus.skip(f"{', '.join(missing)} not installed")
-    with bus.Desktop() as desktop:
-        desktop.spawn("openbox", ["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    s = desk.scale
+    with bus.Desktop(screen="x".join(map(str, desk.screen))) as desktop, tempfile.TemporaryDirectory() as folder:
+        desktop.spawn("openbox", ["openbox", "--sm-disable", "--config-file", openbox_config(folder, desk.panel)],
+                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_until(lambda: prop("root", "_NET_SUPPORTING_WM_CHECK") and prop("root", "_NET_WORKAREA"),
                    "openbox to manage the screen")
-        game = desktop.start([exe])
+        expected_area = (0, 0, desk.screen[0], desk.screen[1] - desk.panel)
+        wait_until(lambda: work_area() == expected_area, f"the work area {expected_area}")
+        game = desktop.start([exe], env={"QT_SCALE_FACTOR": str(s)})
         checks = Checks()
-        work = [int(v) for v in prop("root", "_NET_WORKAREA").split(",")[:4]]
-        work_centre = (work[0] + work[2] / 2, work[1] + work[3] / 2)
-        print(f"work area {work[2]}x{work[3]} at {work[0]},{work[1]}")
+        area = work_area()
+        print(f"screen {desk.screen[0]}x{desk.screen[1]} at scale {s}: work area {area[2]}x{area[3]} at "
+              f"{area[0]},{area[1]}")
 
-        hoofd = wait_until(lambda: client("Quorvant", (461, 556)), "the main window")
+        hoofd = wait_until(lambda: client("Quorvant", tuple(scaled(v, s) for v in MAIN_SIZE)), "the main window")
         wait_until(lambda: prop(hoofd, "_NET_FRAME_EXTENTS"), "the main window's frame")
-        check_centred(checks, hoofd, work_centre)
+        controls = Controls(desktop.application("Quorvant", process=game), hoofd)
+        main_window = controls.named("Quorvant", "frame")
+        check_placed(checks, hoofd, area, "Quorvant")
         check_fixed_size(checks, hoofd)
-        # The notepad: its designed outer corner, no task-bar entry, independent of the main window.
-        click(hoofd, ELIMINEER)
-        streep = wait_until(lambda: client("Elimineer..."), "the notepad after Elimineer")
-        wait_until(lambda: prop(streep, "_NET_FRAME_EXTENTS"), "the notepad's frame")
-        corner = frame(streep)[:2]
-        checks.expect(corner == NOTEPAD_CORNER, f"'Elimineer...': outer corner at {corner[0]},{corner[1]}")
-        check_fixed_size(checks, streep)
-        checks.expect(prop(streep, "WM_TRANSIENT_FOR") is None, "'Elimineer...' has no owner window")
-        click(hoofd, LEEG)
-        wait_until(lambda: above(hoofd, streep), "the main window above the notepad after a click on it", 5)
-        checks.expect(True, "'Elimineer...' goes behind the main window when the main window is clicked")
-        click(hoofd, ELIMINEER)
-        wait_until(lambda: above(streep, hoofd), "the notepad in front again after Elimineer", 5)
-        checks.expect(True, "'Elimineer' brings the notepad to the front again")
 
-        # The information window: centred, owned, modal, above; still one task-bar entry.
-        click(hoofd, INFO)
-        info = wait_until(lambda: client("Informatie..."), "the information window after Info")
+        # The notepad: its designed outer corner, moved in where the screen is too small for it.
+        controls.click(controls.named("Elimineer", "push button", root=main_window))
+        streep = wait_until(lambda: client("Elimineer...", tuple(scaled(v, s) for v in NOTEPAD_SIZE)),
+                            "the notepad after Elimineer")
+        wait_until(lambda: prop(streep, "_NET_FRAME_EXTENTS"), "the notepad's frame")
+        corner = tuple(scaled(v, s) for v in NOTEPAD_CORNER)
+        check_placed(checks, streep, area, "Elimineer...", corner=corner)
+        print(f"the notepad's whole window (left, top, width, height): {frame(streep)}")
+
+        # The information window, centred on the work area.
+        controls.click(controls.named("Info", "push button", root=main_window))
+        info = wait_until(lambda: client("Informatie...", tuple(scaled(v, s) for v in INFO_SIZE)),
+                          "the information window after Info")
         wait_until(lambda: prop(info, "_NET_FRAME_EXTENTS"), "the information window's frame")
-        check_centred(checks, info, work_centre)
+        check_placed(checks, info, area, "Informatie...")
+        if not desk.everything:
+            run("wmctrl", "-i", "-c", info)
+            wait_until(lambda: client("Informatie...") is None, "the information window to close")
+            if desk.messages:
+                play_for_messages(checks, controls, hoofd, area, everything=False)
+            checks.conclude(f"quorvant places its windows on the work area at scale {s} on a "
+                            f"{desk.screen[0]}x{desk.screen[1]} screen")
+            return
+
         check_fixed_size(checks, info)
         entries = taskbar_entries()
         listed = [caption(w) for w in windows("_NET_CLIENT_LIST")]
         checks.expect(entries == ["Quorvant"], f"task bar entries {entries} for managed windows {listed}")
-        check_modal(checks, info, hoofd)
+        check_modal(checks, controls, info, hoofd)
+        check_no_false_default(checks, controls, "'Informatie...' active",
+                               [(main_window, hoofd, None),
+                                (controls.named("Elimineer...", root=controls.app), streep, None),
+                                (controls.named("Informatie...", root=controls.app), info, "Sluiten")])
 
         # Close boxes: a modal window's ends its loop; the notepad's only hides it.
         run("wmctrl", "-i", "-c", info)
         wait_until(lambda: client("Informatie...") is None, "the information window to close by its close box")
+        check_fixed_size(checks, streep)
+        checks.expect(prop(streep, "WM_TRANSIENT_FOR") is None, "'Elimineer...' has no owner window")
+        controls.click(row_number(controls, "1"))
+        wait_until(lambda: above(hoofd, streep), "the main window above the notepad after a click on it", 5)
+        checks.expect(True, "'Elimineer...' goes behind the main window when the main window is clicked")
+        controls.click(controls.named("Elimineer", "push button", root=main_window))
+        wait_until(lambda: above(streep, hoofd), "the notepad in front again after Elimineer", 5)
+        checks.expect(True, "'Elimineer' brings the notepad to the front again")
         run("wmctrl", "-i", "-c", streep)
         wait_until(lambda: client("Elimineer...") is None, "the notepad to close by its close box")
 
         # While a modal window is open the main window takes no input: Elimineer brings up nothing.
-        click(hoofd, INFO)
+        controls.click(controls.named("Info", "push button", root=main_window))
         info = wait_until(lambda: client("Informatie..."), "the information window again")
-        click(hoofd, ELIMINEER)
+        controls.click(controls.named("Elimineer", "push button", root=main_window))
         time.sleep(1.0)
         checks.expect(client("Elimineer...") is None, "a click on Elimineer does nothing while Info is open")
         run("wmctrl", "-i", "-c", info)
         wait_until(lambda: client("Informatie...") is None, "the information window to close again")
-        click(hoofd, ELIMINEER)
+        controls.click(controls.named("Elimineer", "push button", root=main_window))
         streep = wait_until(lambda: client("Elimineer..."), "the notepad after Elimineer, Info closed")
         wait_until(lambda: prop(streep, "_NET_FRAME_EXTENTS"), "the notepad's frame again")
-        checks.expect(frame(streep)[:2] == NOTEPAD_CORNER, "'Elimineer...' reopens where it was")
+        checks.expect(frame(streep)[:2] == corner, "'Elimineer...' reopens where it was")
         checks.expect(taskbar_entries() == ["Quorvant"], "a reopened notepad still has no task-bar entry")
 
+        # Nor does the notepad, which has no owner.
+        check_notepad_blocked(checks, controls, main_window, streep)
+        # Only a named default is drawn as one, and only while Enter would press it.
+        check_default_frames(checks, controls, main_window, hoofd, streep)
+
         # Both result messages, from games played to the end.
-        play_for_messages(checks, Player(desktop.application("Quorvant", process=game)), hoofd, work_centre)
+        play_for_messages(checks, controls, hoofd, area, everything=True)
 
         # The main window's close box ends the program while the notepad is open.
         checks.expect(client("Elimineer...") is not None, "the notepad is open before the main window closes")

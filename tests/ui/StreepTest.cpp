@@ -5,7 +5,10 @@
 #include "tests/support/Vensters.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
+#include <algorithm>
 #include <random>
 
 #include "tests/support/Controles.h"
@@ -196,7 +199,10 @@ TEST_F(StreepTest, firstShowingHasAllLettersInTheMiddleAndEnterClosesEscapeDoesN
     EXPECT_TRUE(StreepDlg->Visible());
     EXPECT_FALSE(StreepDlg->Modal());
     EXPECT_TRUE(geopend.empty());
-    EXPECT_EQ(StreepDlg->Widget()->pos(), QPoint(731, 102));
+    // Designed at 731, 102; the offscreen platform's screen is 800 wide, so the window is moved in
+    // just far enough to end at its right edge.
+    const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(StreepDlg->Widget()->pos(), QPoint(std::min(731, scherm.right() + 1 - 168), 102));
     const char* letters[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"};
     for (int r = 1; r <= 12; ++r) {
         EXPECT_EQ(StreepDlg->L(r)->Caption(), letters[r - 1]);
