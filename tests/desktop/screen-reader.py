@@ -10,6 +10,7 @@ Usage: screen-reader.py QUORVANT"""
 import os
 import re
 import subprocess
+from collections import Counter
 import sys
 
 sys.dont_write_bytecode = True  # the source tree stays clean
@@ -33,14 +34,23 @@ def click(desktop, node):
     subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], env=desktop.env, check=True)
 
 
+# A pixel is ink when a quarter or more of it is covered: thin strokes of a small serif digit
+# (the "1"'s foot) are drawn in grey, never darker than mid-grey, so a mid-grey cut would miss them.
+INK_COVERAGE = 0.25
+
+
 def dark_columns(pixels_txt):
-    """The x of every pixel darker than mid-grey in ImageMagick's txt: dump of an image."""
-    columns = set()
+    """The x of every pixel of ink in ImageMagick's txt: dump of an image, against its ground
+    (the luminance most of its pixels have)."""
+    pixels = []
     for line in pixels_txt.splitlines():
         m = re.match(r"(\d+),(\d+): \((\d+),(\d+),(\d+)", line)
-        if m and 0.299 * int(m[3]) + 0.587 * int(m[4]) + 0.114 * int(m[5]) < 128:
-            columns.add(int(m[1]))
-    return columns
+        if m:
+            pixels.append((int(m[1]), 0.299 * int(m[3]) + 0.587 * int(m[4]) + 0.114 * int(m[5])))
+    if not pixels:
+        return set()
+    ground = Counter(round(lum) for _, lum in pixels).most_common(1)[0][0]
+    return {x for x, lum in pixels if lum < ground * (1 - INK_COVERAGE)}
 
 
 def check_digit_whole(desktop, label, check):
@@ -51,8 +61,8 @@ def check_digit_whole(desktop, label, check):
     box = label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     font = subprocess.run(["fc-match", "-f", "%{file}", "Times New Roman:bold"], capture_output=True, text=True,
                           check=True).stdout
-    alone = subprocess.run(["convert", "-font", font, "-pointsize", "16", f"label:{text}", "-threshold", "50%",
-                            "-trim", "-format", "%w", "info:"], capture_output=True, text=True, check=True).stdout
+    alone = subprocess.run(["convert", "-font", font, "-pointsize", "16", f"label:{text}",
+                            "-threshold", f"{100 * (1 - INK_COVERAGE):g}%", "-trim", "-format", "%w", "info:"], capture_output=True, text=True, check=True).stdout
     # A margin round the extent, so ink outside it would be seen as well.
     margin = 6
     shot = subprocess.run(["import", "-window", "root", "-crop",
