@@ -9,13 +9,13 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QWidget>
 
 #include "forms/Application.h"
 #include "forms/Button.h"
 #include "forms/QtBridge.h"
-#include "forms/X11.h"
+#include "forms/placement/Placement.h"
+#include "forms/placement/X11.h"
 
 namespace forms {
 
@@ -74,9 +74,6 @@ namespace {
 constexpr Qt::WindowFlags kFrameFlags =
     Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-// A Wayland compositor places every window itself; a client cannot.
-bool CompositorPlacesWindows() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
 }  // namespace
 
 TForm::TForm(const FormProps& props)
@@ -118,20 +115,7 @@ QWidget* TForm::Widget() const { return window_; }
 bool TForm::Visible() const { return window_->isVisible(); }
 
 void TForm::Place() {
-    if (CompositorPlacesWindows()) {
-        return;
-    }
-    // Placement is of the whole window, frame included; the frame is known before mapping
-    // only by asking the window manager, so the window never jumps after it appears.
-    const QMargins frame = x11::FrameExtents(*window_);
-    QRect outer(QPoint(designedLeft_, designedTop_), window_->size().grownBy(frame));
-    if (position_ == TPosition::poScreenCenter) {
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            outer.moveCenter(screen->availableGeometry().center());
-        }
-    }
-    // Before the first showing the window is moved by its client area.
-    window_->move(outer.topLeft() + QPoint(frame.left(), frame.top()));
+    placement::Place(*window_, position_ == TPosition::poScreenCenter, QPoint(designedLeft_, designedTop_));
 }
 
 void TForm::PrepareFirstShowing() {
