@@ -3,6 +3,8 @@
 // Where a top-level window first shows: centred on the screen or at its designed corner.
 #pragma once
 
+#include "forms/Private.h"
+
 #include <QPoint>
 
 class QWidget;
