@@ -59,13 +59,15 @@ private:
 // A plain top-level widget would be an anonymous client area to a screen reader.
 class FormAccessible final : public QAccessibleWidget {
 public:
-    FormAccessible(FormWindow* window, const TForm& form) : QAccessibleWidget(window), form_(form) {}
+    FormAccessible(FormWindow* window, const TApplication& application, const TForm& form)
+        : QAccessibleWidget(window), application_(application), form_(form) {}
 
     QAccessible::Role role() const override {
-        return Application.MainForm() == &form_ ? QAccessible::Window : QAccessible::Dialog;
+        return application_.MainForm() == &form_ ? QAccessible::Window : QAccessible::Dialog;
     }
 
 private:
+    const TApplication& application_;
     const TForm& form_;
 };
 
@@ -76,8 +78,9 @@ constexpr Qt::WindowFlags kFrameFlags =
 
 }  // namespace
 
-TForm::TForm(const FormProps& props)
-    : name_(props.Name),
+TForm::TForm(TApplication& application, const FormProps& props)
+    : application_(application),
+      name_(props.Name),
       position_(props.Position),
       designedLeft_(props.Left),
       designedTop_(props.Top),
@@ -94,10 +97,12 @@ TForm::TForm(const FormProps& props)
         window_->setWindowIcon(props.Icon.Icon());
     }
     // Registered before anyone asks, so Qt's generic widget interface never stands in for it.
-    QAccessible::registerAccessibleInterface(new FormAccessible(window_, *this));
+    QAccessible::registerAccessibleInterface(new FormAccessible(window_, application_, *this));
+    application_.Register(*this);
 }
 
 TForm::~TForm() {
+    application_.Unregister(*this);
     // Dialogs of this window belong to their own forms, which destroy them.
     for (QObject* child : window_->children()) {
         if (auto* dialog = dynamic_cast<FormWindow*>(child)) {
@@ -142,7 +147,7 @@ void TForm::PrepareFirstShowing() {
 void TForm::Show() {
     if (!window_->isVisible()) {
         PrepareFirstShowing();
-        if (Application.MainForm() != this) {
+        if (application_.MainForm() != this) {
             // A modeless secondary window has no owner: it may go behind the main window.
             x11::SkipTaskbar(*window_);
         }
@@ -156,7 +161,7 @@ void TForm::Show() {
 }
 
 int TForm::ShowModal() {
-    TForm* main = Application.MainForm();
+    TForm* main = application_.MainForm();
     if (main != nullptr && main != this && window_->parentWidget() == nullptr) {
         // Qt names the parent as the owner (WM_TRANSIENT_FOR on X11, the parent surface on Wayland).
         window_->setParent(main->Widget(), Qt::Dialog | kFrameFlags);
@@ -164,7 +169,7 @@ int TForm::ShowModal() {
     modalResult_ = mrNone;
     modal_ = true;
     PrepareFirstShowing();
-    Application.NotifyModal(*this);
+    application_.NotifyModal(*this);
     window_->exec();
     modal_ = false;
     return modalResult_;
@@ -180,8 +185,8 @@ void TForm::SetModalResult(int result) {
 void TForm::Close() { HandleClose(); }
 
 void TForm::HandleClose() {
-    if (Application.MainForm() == this) {
-        Application.Terminate();
+    if (application_.MainForm() == this) {
+        application_.Terminate();
         return;
     }
     if (modal_) {

@@ -5,22 +5,17 @@
 
 #include <cassert>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/Fonts.h"
 #include "ui/Logos.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
 
 using namespace forms;
 using quorvant::AantalRijen;
 using quorvant::CodeLengte;
 using quorvant::Letter;
 using quorvant::LetterCode;
-
-TZelvar* Zelvar = nullptr;
 
 namespace {
 
@@ -123,10 +118,13 @@ std::string Positie(int positie) { return "positie " + std::to_string(positie); 
 
 }  // namespace
 
-TZelvar::TZelvar()
-    : TForm({.Name = "Zelvar", .Caption = "Quorvant", .ClientWidth = 461, .ClientHeight = 556,
-             .Position = TPosition::poScreenCenter, .Font = fonts::MsSansSerif8, .Icon = LogoPicture()}),
-      reeksTrekking_(std::make_unique<quorvant::KlokTrekking>()) {
+TZelvar::TZelvar(TApplication& application, quorvant::Spel spel, const ZelvarVensters& vensters,
+                 std::unique_ptr<quorvant::Trekking> reeksTrekking)
+    : TForm(application, {.Name = "Zelvar", .Caption = "Quorvant", .ClientWidth = 461, .ClientHeight = 556,
+                          .Position = TPosition::poScreenCenter, .Font = fonts::MsSansSerif8, .Icon = LogoPicture()}),
+      spel_(std::move(spel)),
+      vensters_(vensters),
+      reeksTrekking_(std::move(reeksTrekking)) {
     MaakBord();
     MaakInvoerRij();
     MaakKnoppen();
@@ -239,10 +237,6 @@ void TZelvar::ZetTabVolgorde() {
     SetTabOrder(volgorde);
 }
 
-void TZelvar::GebruikReeksTrekking(std::unique_ptr<quorvant::Trekking> trekking) {
-    reeksTrekking_ = std::move(trekking);
-}
-
 namespace {
 constexpr std::size_t RijIndex(int rij) {
     assert(rij >= 1 && rij <= AantalRijen);
@@ -313,11 +307,11 @@ void TZelvar::Button2Click() {
         Aantal(r + 1)->SetText(std::to_string(uitslag->Aantal));
     }
     if (uitslag->Uitdaging) {
-        UitdagingDlg->ShowModal();
+        vensters_.UitdagingDlg->ShowModal();
     }
     if (uitslag->Gevonden) {
         ToonCode();
-        GoedDlg->ShowModal();
+        vensters_.GoedDlg->ShowModal();
     }
     if (uitslag->Einde) {
         ToonCode();
@@ -328,9 +322,9 @@ void TZelvar::Button3Click() { Opnieuw(); }
 
 void TZelvar::Button1Click() { Close(); }
 
-void TZelvar::Button4Click() { DlgBox1->ShowModal(); }
+void TZelvar::Button4Click() { vensters_.DlgBox1->ShowModal(); }
 
-void TZelvar::Button13Click() { StreepDlg->Show(); }
+void TZelvar::Button13Click() { vensters_.StreepDlg->Show(); }
 
 // --- The input row ---
 

@@ -12,7 +12,7 @@
 
 class TDlgBox1 : public forms::TForm {
 public:
-    TDlgBox1();
+    explicit TDlgBox1(forms::TApplication& application);
 
     forms::TBevel* Bevel1;
     forms::TLabel* Label1;  // "Quorvant"
@@ -28,5 +28,3 @@ public:
     void Image1MouseDown(forms::TMouseButton button, int x, int y);
     void Image1MouseUp(forms::TMouseButton button, int x, int y);
 };
-
-extern TDlgBox1* DlgBox1;

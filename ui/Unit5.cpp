@@ -13,7 +13,6 @@ using namespace forms;
 using quorvant::AantalLetters;
 using quorvant::Letter;
 
-TStreepDlg* StreepDlg = nullptr;
 std::array<Letter, AantalLetters> StreepLetters{};
 
 namespace {
@@ -60,10 +59,10 @@ std::size_t Index(int rij) { return static_cast<std::size_t>(rij - 1); }
 
 }  // namespace
 
-TStreepDlg::TStreepDlg()
-    : TForm({.Name = "StreepDlg", .Caption = "Elimineer...", .ClientWidth = 168, .ClientHeight = 546,
-             .Position = TPosition::poDesigned, .Left = 731, .Top = 102, .Font = fonts::MsSansSerif8,
-             .Icon = LogoPicture()}) {
+TStreepDlg::TStreepDlg(TApplication& application)
+    : TForm(application, {.Name = "StreepDlg", .Caption = "Elimineer...", .ClientWidth = 168, .ClientHeight = 546,
+                          .Position = TPosition::poDesigned, .Left = 731, .Top = 102, .Font = fonts::MsSansSerif8,
+                          .Icon = LogoPicture()}) {
     Label1 = Add<TLabel>({.Name = "Label1", .Left = 27, .Top = 24, .Width = 116, .Height = 16,
                           .Text = "In                 Uit", .Font = fonts::Verdana10, .AutoSize = true});
     MaakRijen();

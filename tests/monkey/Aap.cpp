@@ -196,6 +196,14 @@ private:
         Eis(echt == verwacht, wat + " shows \"" + echt + "\", not \"" + verwacht + "\"");
     }
 
+    // The windows as the program starts them, and each by its window name.
+    std::unique_ptr<Vensterset> vensters_;
+    TZelvar* Zelvar = nullptr;
+    TDlgBox1* DlgBox1 = nullptr;
+    TUitdagingDlg* UitdagingDlg = nullptr;
+    TGoedDlg* GoedDlg = nullptr;
+    TStreepDlg* StreepDlg = nullptr;
+
     std::uint64_t zaad_;
     long max_;
     std::mt19937_64 kans_;
@@ -266,16 +274,20 @@ Betekenis Aap::BetekenisVan(QWidget* widget) const {
 }
 
 int Aap::Speel() {
-    Opstarten();
-    KenBetekenissen();
     auto spel = std::make_unique<ZaadTrekking>(zaad_ * 2 + 1);
     auto reeks = std::make_unique<ZaadTrekking>(zaad_ * 2 + 2);
     spelTrekking_ = spel.get();
     reeksTrekking_ = reeks.get();
+    vensters_ = std::make_unique<Vensterset>(quorvant::Spel(), std::move(reeks));
+    Zelvar = vensters_->Zelvar.get();
+    DlgBox1 = vensters_->DlgBox1.get();
+    UitdagingDlg = vensters_->UitdagingDlg.get();
+    GoedDlg = vensters_->GoedDlg.get();
+    StreepDlg = vensters_->StreepDlg.get();
+    KenBetekenissen();
     Zelvar->Spel().GebruikTrekking(std::move(spel));
-    Zelvar->GebruikReeksTrekking(std::move(reeks));
     Zelvar->Show();
-    forms::Application.OnModal = [this](forms::TForm& form) { InModaal(form); };
+    vensters_->Application.OnModal = [this](forms::TForm& form) { InModaal(form); };
     // The first game was drawn from the clock; this one comes from the seed.
     Zelvar->Button3->Click();
     v_.geheim = spelTrekking_->LaatsteCode();
@@ -295,7 +307,7 @@ int Aap::Speel() {
     }
     // Before the leak check at exit, which ends the process on its own when it reports.
     std::fflush(stdout);
-    forms::Application.DestroyForms();
+    vensters_.reset();
     return 0;
 }
 

@@ -13,7 +13,8 @@ using namespace venstertest;
 
 namespace {
 
-class InvoerRijTest : public VenstersTest {
+// The main window alone: the input row opens nothing.
+class InvoerRijTest : public ZelvarTest {
 protected:
     void KlikReeks(const std::string& reeks) {
         std::istringstream namen(reeks);
@@ -88,7 +89,7 @@ TEST_F(InvoerRijTest, clickSequencesGiveTheirLettersAndMarkings) {
 
 // Guards "XXXX": a fresh series at every press, drawn from the series source, colours kept.
 TEST_F(InvoerRijTest, randomSeriesFillsFromItsOwnDrawAndKeepsColours) {
-    Zelvar->GebruikReeksTrekking(std::make_unique<quorvant::test::VasteTrekking>(
+    Maak(std::make_unique<quorvant::test::VasteTrekking>(
         std::vector<quorvant::LetterCode>{quorvant::Code("KALB"), quorvant::Code("LLLA")}));
     const auto geheim = Zelvar->Spel().GeheimeCode();
     KlikReeks("Vast2 Vast2 vast4 RandomKnop");

@@ -35,17 +35,6 @@ struct Invoer {
     std::function<void()> geef;
 };
 
-// Input to the main window that changes the game when it arrives.
-std::vector<Invoer> InvoerVoorHoofdvenster() {
-    return {
-        {"click on Geef een beoordeling", [] { KlikVanBuiten(Zelvar->Button2); }},
-        {"click on Nieuw", [] { KlikVanBuiten(Zelvar->Button3); }},
-        {"click on the first letter's up button", [] { KlikVanBuiten(Zelvar->Button5); }},
-        {"Return on Geef een beoordeling", [] { ToetsVanBuiten(Zelvar->Button2, Qt::Key_Return); }},
-        {"Space on the first letter's up button", [] { ToetsVanBuiten(Zelvar->Button5, Qt::Key_Space); }},
-    };
-}
-
 // What the player can see of the program: the record behind it, the main window's texts and
 // the windows on screen.
 struct Toestand {
@@ -56,9 +45,20 @@ struct Toestand {
 
 class ModaalTest : public VenstersTest {
 protected:
+    // Input to the main window that changes the game when it arrives.
+    std::vector<Invoer> InvoerVoorHoofdvenster() const {
+        return {
+            {"click on Geef een beoordeling", [this] { KlikVanBuiten(Zelvar->Button2); }},
+            {"click on Nieuw", [this] { KlikVanBuiten(Zelvar->Button3); }},
+            {"click on the first letter's up button", [this] { KlikVanBuiten(Zelvar->Button5); }},
+            {"Return on Geef een beoordeling", [this] { ToetsVanBuiten(Zelvar->Button2, Qt::Key_Return); }},
+            {"Space on the first letter's up button", [this] { ToetsVanBuiten(Zelvar->Button5, Qt::Key_Space); }},
+        };
+    }
+
     Toestand Neem() const {
-        Toestand t{quorvant::test::NeemOp(Zelvar->Spel()), BordTeksten(), {}};
-        for (const auto& form : forms::Application.Forms()) {
+        Toestand t{quorvant::test::NeemOp(Zelvar->Spel()), BordTeksten(*Zelvar), {}};
+        for (const auto& form : Application().Forms()) {
             if (form->Visible()) {
                 t.zichtbaar.push_back(form->Name());
             }
@@ -78,9 +78,9 @@ TEST_F(ModaalTest, theMainWindowTakesNoClickAndNoKeyWhileAModalWindowIsOpen) {
     const Opening openingen[] = {
         {"UitdagingDlg", [this] { Beoordeel("AABB"); }},
         {"GoedDlg", [this] { Beoordeel("BBAA"); }},
-        {"DlgBox1", [] { Klik(Zelvar->Button4); }},
+        {"DlgBox1", [this] { Klik(Zelvar->Button4); }},
     };
-    const auto beantwoord = forms::Application.OnModal;
+    const auto beantwoord = Application().OnModal;
     for (const Opening& o : openingen) {
         for (const Invoer& invoer : InvoerVoorHoofdvenster()) {
             SCOPED_TRACE(std::string(o.venster) + ", " + invoer.naam);
@@ -101,7 +101,7 @@ TEST_F(ModaalTest, theMainWindowTakesNoClickAndNoKeyWhileAModalWindowIsOpen) {
                     std::_Exit(1);
                 }
             });
-            forms::Application.OnModal = [&](forms::TForm& form) {
+            Application().OnModal = [&](forms::TForm& form) {
                 if (++diepte == 1) {
                     voor = Neem();
                     invoer.geef();

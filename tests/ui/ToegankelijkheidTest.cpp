@@ -18,7 +18,6 @@
 #include "forms/Panel.h"
 
 using namespace venstertest;
-using forms::Application;
 
 namespace {
 
@@ -87,12 +86,12 @@ protected:
     // Each control of each window: in the window's tree, its kind's role, its current text,
     // and a name where a screen reader needs one.
     void VerwachtAllesBereikbaar() {
-        for (const auto& form : Application.Forms()) {
+        for (const auto& form : Application().Forms()) {
             SCOPED_TRACE(form->Name());
             QAccessibleInterface* venster = QAccessible::queryAccessibleInterface(form->Widget());
             ASSERT_NE(venster, nullptr);
             // The main window is a window; the others, with their dialog frames, are dialogs.
-            const bool hoofd = form.get() == Application.MainForm();
+            const bool hoofd = form == Application().MainForm();
             EXPECT_EQ(venster->role(), hoofd ? QAccessible::Window : QAccessible::Dialog);
             EXPECT_EQ(Tekst(venster, QAccessible::Name), form->Caption());
             std::set<QObject*> bereikbaar;
@@ -160,7 +159,7 @@ TEST_F(ToegankelijkheidTest, controlsWithoutACaptionSayWhatTheyDoAndCellsTheirPl
     }
     // No two controls of a window that a player uses say the same, name and description
     // together (the picture stores aside).
-    for (const auto& form : Application.Forms()) {
+    for (const auto& form : Application().Forms()) {
         std::map<std::string, std::string> gezien;
         for (const auto& control : form->Controls()) {
             if (dynamic_cast<forms::TImage*>(control.get()) != nullptr || dynamic_cast<forms::TBevel*>(control.get())) {
