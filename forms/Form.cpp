@@ -85,6 +85,9 @@ TForm::TForm(TApplication& application, const FormProps& props)
       designedLeft_(props.Left),
       designedTop_(props.Top),
       window_(new FormWindow(*this)) {
+    // First, before the title or anything else could announce the window: an event would make
+    // Qt build its generic widget interface and cache it for good.
+    QAccessible::registerAccessibleInterface(new FormAccessible(window_, application_, *this));
     window_->setObjectName(QString::fromStdString(props.Name));
     window_->setWindowFlags(Qt::Window | kFrameFlags);
     window_->setWindowTitle(QString::fromStdString(props.Caption));
@@ -96,8 +99,6 @@ TForm::TForm(TApplication& application, const FormProps& props)
     if (!props.Icon.Empty()) {
         window_->setWindowIcon(props.Icon.Icon());
     }
-    // Registered before anyone asks, so Qt's generic widget interface never stands in for it.
-    QAccessible::registerAccessibleInterface(new FormAccessible(window_, application_, *this));
     application_.Register(*this);
 }
 

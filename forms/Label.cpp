@@ -69,6 +69,9 @@ TLabel::TLabel(QWidget* parent, const ControlProps& props)
       label_(static_cast<QLabel*>(Widget())),
       autoSize_(props.AutoSize),
       fontColor_(props.Font ? props.Font->Color : clWindowText) {
+    // First, before setting the description or the text announces anything: an event would make
+    // Qt build its own label interface and cache it for good.
+    QAccessible::registerAccessibleInterface(new LabelAccessible(label_));
     Apply(props);
     label_->setFocusPolicy(Qt::NoFocus);
     label_->setTextFormat(Qt::PlainText);
@@ -79,8 +82,6 @@ TLabel::TLabel(QWidget* parent, const ControlProps& props)
         SetBackgroundColor(*label_, props.Color.value_or(clBtnFace), QPalette::Window);
     }
     SetCaption(props.Text);
-    // Registered before anyone asks, so Qt's own label interface never stands in for it.
-    QAccessible::registerAccessibleInterface(new LabelAccessible(label_));
 }
 
 std::string TLabel::Caption() const { return label_->text().toStdString(); }

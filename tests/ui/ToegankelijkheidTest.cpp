@@ -81,6 +81,15 @@ Verwacht VerwachtVoor(const forms::TControl& control) {
     return {QAccessible::Border, "", QAccessible::Name, false};
 }
 
+// The objects for which Qt looked for an interface to build, as its factories are asked: Qt
+// builds one and caches it whenever an object without one sends an accessibility event.
+std::set<const QObject*> gevraagd;
+
+QAccessibleInterface* Vraag(const QString&, QObject* object) {
+    gevraagd.insert(object);
+    return nullptr;
+}
+
 class ToegankelijkheidTest : public VenstersTest {
 protected:
     // Each control of each window: in the window's tree, its kind's role, its current text,
@@ -131,6 +140,36 @@ TEST_F(ToegankelijkheidTest, everyControlIsReachableWithARoleAndItsCurrentText) 
     Klik(Zelvar->Button13);
     Klik(StreepDlg->ZK(2));
     Klik(StreepDlg->L(3));
+    VerwachtAllesBereikbaar();
+}
+
+// Guards the order in which a window and its labels and pictures register their own interfaces:
+// an event sent before it (a title, a description, a text set while the control is made) makes
+// Qt build and cache its generic interface for the object. A debug Qt then asserts in
+// QAccessibleCache::insert at the registration; a release Qt keeps the stale one, which is what a
+// screen reader gets with those events when the windows are made with accessibility on.
+TEST_F(ToegankelijkheidTest, windowsLabelsAndPicturesHaveTheirOwnInterfaceBeforeTheyAnnounceAnything) {
+    gevraagd.clear();
+    {
+        // Listening while the windows are made, and only then, even when making them fails.
+        struct Luister {
+            Luister() { QAccessible::installFactory(Vraag); }
+            ~Luister() { QAccessible::removeFactory(Vraag); }
+        } luister;
+        Opstarten();
+    }
+    // The recorder sees requests: an edit box named as it is made gets Qt's own interface then.
+    EXPECT_TRUE(gevraagd.count(Zelvar->p(1, 1)->Widget()) == 1);
+    for (const forms::TForm* form : Application().Forms()) {
+        SCOPED_TRACE(form->Name());
+        EXPECT_TRUE(gevraagd.count(form->Widget()) == 0) << "Qt built an interface for the window itself";
+        for (const auto& control : form->Controls()) {
+            if (dynamic_cast<const forms::TLabel*>(control.get()) || dynamic_cast<const forms::TImage*>(control.get())) {
+                EXPECT_TRUE(gevraagd.count(control->Widget()) == 0)
+                    << control->Name() << ": Qt built an interface before the layer registered its own";
+            }
+        }
+    }
     VerwachtAllesBereikbaar();
 }
 
