@@ -206,18 +206,7 @@ void TZelvar::MaakKnoppen() {
 
 void TZelvar::MaakLogo() {
     Bevel3 = Add<TBevel>({.Name = "Bevel3", .Left = 414, .Top = 9, .Width = 35, .Height = 35}, TBevelShape::bsBox);
-    Image1 = Add<TImage>(
-        {.Name = "Image1", .Left = 415, .Top = 10, .Width = 32, .Height = 32, .AccessibleName = "Logo"},
-        LogoPicture());
-    Image1->OnMouseDown = [this](TMouseButton b, int x, int y) { Image1MouseDown(b, x, y); };
-    Image1->OnMouseUp = [this](TMouseButton b, int x, int y) { Image1MouseUp(b, x, y); };
-    // Beyond the client area's right edge: never seen, only the stores of the two pictures.
-    Plaatje1 = Add<TImage>(
-        {.Name = "Plaatje1", .Left = 465, .Top = 336, .Width = 32, .Height = 32, .AccessibleName = "Logo"},
-        LogoPicture());
-    Plaatje2 = Add<TImage>(
-        {.Name = "Plaatje2", .Left = 465, .Top = 384, .Width = 32, .Height = 32, .AccessibleName = "Ingedrukt logo"},
-        PressedLogoPicture());
+    MaakDrukLogo(*this, {415, 10}, {465, 336}, {465, 384});
 }
 
 void TZelvar::ZetTabVolgorde() {
@@ -389,8 +378,3 @@ void TZelvar::EfghKnopClick() { VulInvoer(quorvant::Code("EFGH")); }
 void TZelvar::IjklKnopClick() { VulInvoer(quorvant::Code("IJKL")); }
 void TZelvar::RandomKnopClick() { VulInvoer(quorvant::TrekCode(*reeksTrekking_)); }
 
-// --- The logo press: only the picture changes ---
-
-void TZelvar::Image1MouseDown(TMouseButton, int, int) { Image1->SetPicture(Plaatje2->Picture()); }
-
-void TZelvar::Image1MouseUp(TMouseButton, int, int) { Image1->SetPicture(Plaatje1->Picture()); }

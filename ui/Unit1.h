@@ -15,6 +15,7 @@
 #include "forms/Panel.h"
 #include "engine/Spel.h"
 #include "engine/Trekking.h"
+#include "ui/Logos.h"
 
 // The windows the main window opens: "Info" and both result messages modally, "Elimineer"
 // modelessly. Start-up creates them after the main window, whose creation already starts the
@@ -28,7 +29,8 @@ struct ZelvarVensters {
     forms::TForm* StreepDlg = nullptr;
 };
 
-class TZelvar : public forms::TForm {
+// The logo at the top right, with its press, is the shared DrukLogo.
+class TZelvar : public forms::TForm, public DrukLogo {
 public:
     // `spel` becomes the window's own game record; `reeksTrekking` is where "XXXX" draws.
     TZelvar(forms::TApplication& application, quorvant::Spel spel, const ZelvarVensters& vensters,
@@ -71,9 +73,6 @@ public:
     forms::TButton* IjklKnop;
     forms::TButton* RandomKnop;
     forms::TBevel* Bevel3;
-    forms::TImage* Image1;
-    forms::TImage* Plaatje1;  // store of the normal logo, outside the client area
-    forms::TImage* Plaatje2;  // store of the pressed logo
 
     // Handlers, bound to their controls' events.
     void FormCreate();
@@ -98,8 +97,7 @@ public:
     void EfghKnopClick();
     void IjklKnopClick();
     void RandomKnopClick();
-    void Image1MouseDown(forms::TMouseButton button, int x, int y);
-    void Image1MouseUp(forms::TMouseButton button, int x, int y);
+    // Image1MouseDown and Image1MouseUp come with DrukLogo.
 
     // A new game on the board, and the reveal of the hidden code.
     void Opnieuw();
