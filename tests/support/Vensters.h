@@ -104,20 +104,30 @@ protected:
         Klik(Zelvar->Button3);
     }
 
-    // Puts `gok` in the input row with the step buttons, from whatever it shows now.
-    void ZetInvoer(std::string_view gok) {
+    // Puts `gok` in the input row with the step buttons, from whatever it shows now. Twelve steps
+    // go round every letter; a position they do not bring to its letter (a fixed one) fails the
+    // test at once, and the guess is left as it stands.
+    bool ZetInvoer(std::string_view gok) {
         forms::TButton* omhoog[4] = {Zelvar->Button5, Zelvar->Button6, Zelvar->Button11, Zelvar->Button12};
         for (int k = 1; k <= 4; ++k) {
-            while (Zelvar->Invul(k)->Text() != std::string(1, gok[static_cast<std::size_t>(k - 1)])) {
+            const std::string letter(1, gok[static_cast<std::size_t>(k - 1)]);
+            for (int stap = 0; Zelvar->Invul(k)->Text() != letter; ++stap) {
+                if (stap == quorvant::AantalLetters) {
+                    ADD_FAILURE() << "position " << k << " never shows " << letter << ", only "
+                                  << Zelvar->Invul(k)->Text() << " (fixed?)";
+                    return false;
+                }
                 Klik(omhoog[k - 1]);
             }
         }
+        return true;
     }
 
     // One turn on `gok`: composed with the step buttons, submitted with "Geef een beoordeling".
     void Beoordeel(std::string_view gok) {
-        ZetInvoer(gok);
-        Klik(Zelvar->Button2);
+        if (ZetInvoer(gok)) {
+            Klik(Zelvar->Button2);
+        }
     }
 
     TZelvar* Zelvar = nullptr;

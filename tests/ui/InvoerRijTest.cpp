@@ -3,6 +3,8 @@
 // The input row: stepping with wrap-around, the three markings, quick fills and the random series.
 #include "tests/support/Vensters.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <map>
 #include <set>
 #include <sstream>
@@ -118,6 +120,15 @@ TEST_F(InvoerRijTest, clockSeriesStaysWithinTheTwelveLetters) {
     }
     EXPECT_EQ(gezien.size(), 12u);
     EXPECT_GT(reeksen.size(), 290u) << "presses in quick succession must not repeat a series";
+}
+
+// Guards the helper that every window test composes its guesses with: no step reaches another
+// letter at a fixed position, and the helper must fail the test there at once, not step for ever.
+TEST_F(InvoerRijTest, composingAGuessOverAFixedPositionFailsAtOnce) {
+    Klik(Zelvar->Vast2);
+    Klik(Zelvar->Vast2);
+    EXPECT_NONFATAL_FAILURE(ZetInvoer("ACCD"), "position 2 never shows C");
+    EXPECT_EQ(InvoerOpScherm(), "ABCD");
 }
 
 }  // namespace
