@@ -11,6 +11,10 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 #include "forms/Application.h"
 #include "forms/Button.h"
 #include "forms/QtBridge.h"
@@ -211,6 +215,16 @@ void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
 }
 
 void TForm::SetTabOrder(const std::vector<TControl*>& order) {
+    // A gap or a repeat in a window's table is a fault of its code: refused while it is built.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i] == nullptr) {
+            throw std::invalid_argument(name_ + ": tab order position " + std::to_string(i) + " holds no control");
+        }
+        if (std::find(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(i), order[i]) !=
+            order.begin() + static_cast<std::ptrdiff_t>(i)) {
+            throw std::invalid_argument(name_ + ": " + order[i]->Name() + " stands twice in the tab order");
+        }
+    }
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
     }

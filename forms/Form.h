@@ -83,7 +83,8 @@ public:
     template <class T, class... Extra>
     T* AddIn(TControl* parent, const ControlProps& props, Extra&&... extra);
 
-    // The Tab order of the window's controls, first to last.
+    // The Tab order of the window's controls, first to last. Every entry must be a control, and
+    // none twice; otherwise std::invalid_argument, naming the window and the entry.
     void SetTabOrder(std::initializer_list<TControl*> order);
     void SetTabOrder(const std::vector<TControl*>& order);
 

@@ -110,14 +110,16 @@ void TStreepDlg::MaakRijen() {
     }
 }
 
+// Each button at its place in the table; a place given twice leaves another one empty, which
+// SetTabOrder refuses, so a faulty table stops the window being built.
 void TStreepDlg::ZetTabVolgorde() {
     std::vector<TControl*> volgorde(2 + 2 * AantalLetters, nullptr);
     volgorde[0] = OKBtn;
     volgorde[1] = Button1;
     for (int r = 1; r <= AantalLetters; ++r) {
         const StreepRij& rij = StreepRijen[Index(r)];
-        volgorde[static_cast<std::size_t>(rij.inTab)] = ZK(r);
-        volgorde[static_cast<std::size_t>(rij.uitTab)] = WK(r);
+        volgorde.at(static_cast<std::size_t>(rij.inTab)) = ZK(r);
+        volgorde.at(static_cast<std::size_t>(rij.uitTab)) = WK(r);
     }
     SetTabOrder(volgorde);
 }
