@@ -18,9 +18,9 @@ namespace forms {
 namespace {
 
 // The program takes no command-line arguments: Qt sees only the program name.
-int qt_argc = 1;
-char program_name[] = "quorvant";
-char* qt_argv[] = {program_name, nullptr};
+int qtArgc = 1;
+char programName[] = "quorvant";
+char* qtArgv[] = {programName, nullptr};
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void TApplication::Initialize() {
     if (QApplication::instance() != nullptr) {
         return;
     }
-    new QApplication(qt_argc, qt_argv);
+    new QApplication(qtArgc, qtArgv);
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(style);
         QApplication::setPalette(style->standardPalette());
