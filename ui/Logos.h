@@ -8,9 +8,9 @@
 #include "forms/Image.h"
 #include "forms/Picture.h"
 
-const forms::TPicture& LogoPicture();         // red stroke through the first letter
-const forms::TPicture& PressedLogoPicture();  // red stroke through the second letter
-const forms::TPicture& InfoIconPicture();     // the information window's icon
+const forms::TPicture& Logo();           // red stroke through the first letter
+const forms::TPicture& IngedruktLogo();  // red stroke through the second letter
+const forms::TPicture& InfoIcoon();      // the information window's icon
 
 // The pressable logo: Image1 shows the logo; Plaatje1 and Plaatje2, beyond the client area's
 // right edge and never seen, store the normal and the pressed picture. A window that shows it

@@ -121,7 +121,7 @@ std::string Positie(int positie) { return "positie " + std::to_string(positie); 
 TZelvar::TZelvar(TApplication& application, quorvant::Spel spel, const ZelvarVensters& vensters,
                  std::unique_ptr<quorvant::Trekking> reeksTrekking)
     : TForm(application, {.Name = "Zelvar", .Caption = "Quorvant", .ClientWidth = 461, .ClientHeight = 556,
-                          .Position = TPosition::poScreenCenter, .Font = fonts::MsSansSerif8, .Icon = LogoPicture()}),
+                          .Position = TPosition::poScreenCenter, .Font = fonts::MsSansSerif8, .Icon = Logo()}),
       spel_(std::move(spel)),
       vensters_(vensters),
       reeksTrekking_(std::move(reeksTrekking)) {

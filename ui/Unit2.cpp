@@ -12,7 +12,7 @@ using namespace forms;
 
 TDlgBox1::TDlgBox1(TApplication& application)
     : TForm(application, {.Name = "DlgBox1", .Caption = "Informatie...", .ClientWidth = 450, .ClientHeight = 357,
-                          .Position = TPosition::poScreenCenter, .Font = fonts::MsSansSerif8, .Icon = InfoIconPicture()}) {
+                          .Position = TPosition::poScreenCenter, .Font = fonts::MsSansSerif8, .Icon = InfoIcoon()}) {
     Bevel1 = Add<TBevel>({.Name = "Bevel1", .Left = 8, .Top = 16, .Width = 321, .Height = 105}, TBevelShape::bsFrame);
     Label1 = Add<TLabel>({.Name = "Label1", .Left = 77, .Top = 56, .Height = 18, .Text = "Quorvant",
                           .Font = fonts::Verdana12Bold, .AutoSize = true});

@@ -62,7 +62,7 @@ std::size_t Index(int rij) { return static_cast<std::size_t>(rij - 1); }
 TStreepDlg::TStreepDlg(TApplication& application)
     : TForm(application, {.Name = "StreepDlg", .Caption = "Elimineer...", .ClientWidth = 168, .ClientHeight = 546,
                           .Position = TPosition::poDesigned, .Left = 731, .Top = 102, .Font = fonts::MsSansSerif8,
-                          .Icon = LogoPicture()}) {
+                          .Icon = Logo()}) {
     Label1 = Add<TLabel>({.Name = "Label1", .Left = 27, .Top = 24, .Width = 116, .Height = 16,
                           .Text = "In                 Uit", .Font = fonts::Verdana10, .AutoSize = true});
     MaakRijen();

@@ -664,9 +664,9 @@ void Aap::Controleer() {
     ControleerBord();
     ControleerInvoer();
     ControleerStreep();
-    Eis(Zelvar->Image1->Picture() == (v_.logoIngedrukt ? PressedLogoPicture() : LogoPicture()),
+    Eis(Zelvar->Image1->Picture() == (v_.logoIngedrukt ? IngedruktLogo() : Logo()),
         "the main window's logo");
-    Eis(DlgBox1->Image1->Picture() == (v_.infoLogoIngedrukt ? PressedLogoPicture() : LogoPicture()),
+    Eis(DlgBox1->Image1->Picture() == (v_.infoLogoIngedrukt ? IngedruktLogo() : Logo()),
         "the information window's logo");
     if (open != DlgBox1) {
         Eis(DlgBox1->Memo1->Text() == v_.memo, "the help text changed while its window was closed");

@@ -154,8 +154,8 @@ TEST_F(InfoTest, logoPressShowsThePressedPictureUntilItsRelease) {
         Klik(DlgBox1->OKBtn);
     };
     DlgBox1->ShowModal();
-    EXPECT_TRUE(DlgBox1->Plaatje1->Picture() == LogoPicture());
-    EXPECT_TRUE(DlgBox1->Plaatje2->Picture() == PressedLogoPicture());
+    EXPECT_TRUE(DlgBox1->Plaatje1->Picture() == Logo());
+    EXPECT_TRUE(DlgBox1->Plaatje2->Picture() == IngedruktLogo());
     EXPECT_GE(DlgBox1->Plaatje1->Left(), 450);
     EXPECT_GE(DlgBox1->Plaatje2->Left(), 450);
     EXPECT_EQ(DlgBox1->Memo1->Text(), std::string(Helptekst));

@@ -224,8 +224,8 @@ TEST_F(StartTest, enterAndSpacePressOnlyTheFocusedButton) {
 TEST_F(StartTest, logoPressShowsThePressedPictureUntilItsRelease) {
     const auto voor = quorvant::test::NeemOp(Zelvar->Spel());
     VerwachtLogoDruk(*Zelvar->Image1);
-    EXPECT_TRUE(Zelvar->Plaatje1->Picture() == LogoPicture());
-    EXPECT_TRUE(Zelvar->Plaatje2->Picture() == PressedLogoPicture());
+    EXPECT_TRUE(Zelvar->Plaatje1->Picture() == Logo());
+    EXPECT_TRUE(Zelvar->Plaatje2->Picture() == IngedruktLogo());
     EXPECT_TRUE(quorvant::test::NeemOp(Zelvar->Spel()) == voor);
     EXPECT_EQ(Zelvar->p(1, 1)->Text(), " ");
     EXPECT_TRUE(geopend.empty());
