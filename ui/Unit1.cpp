@@ -244,8 +244,6 @@ TEdit* TZelvar::Aantal(int rij) const { return aantallen_[RijIndex(rij)]; }
 TEdit* TZelvar::Code(int positie) const { return code_[PositieIndex(positie)]; }
 TEdit* TZelvar::Invul(int positie) const { return invul_[PositieIndex(positie)]; }
 
-// --- The game on the board ---
-
 void TZelvar::FormCreate() { Opnieuw(); }
 
 void TZelvar::Opnieuw() {
@@ -314,8 +312,6 @@ void TZelvar::Button1Click() { Close(); }
 void TZelvar::Button4Click() { vensters_.DlgBox1->ShowModal(); }
 
 void TZelvar::Button13Click() { vensters_.StreepDlg->Show(); }
-
-// --- The input row ---
 
 Letter TZelvar::LetterPlus(Letter letter) { return static_cast<Letter>(letter + 1); }
 

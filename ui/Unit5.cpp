@@ -156,8 +156,6 @@ void TStreepDlg::Button1Click() { VulLabels(); }
 // Modeless, so the button's ModalResult does nothing: the click itself hides the window.
 void TStreepDlg::OKBtnClick() { Close(); }
 
-// --- The row operations ---
-
 bool TStreepDlg::InHetMidden(int rij) const {
     return L(rij)->Caption() == std::string(1, StreepLetters[Index(rij)]);
 }

@@ -160,11 +160,9 @@ public:
     int Speel();
 
 private:
-    // --- set-up ---
     void KenBetekenissen();
     Betekenis BetekenisVan(QWidget* widget) const;
 
-    // --- the player ---
     std::uint64_t Kies(std::uint64_t n) { return kans_() % n; }
     bool Kans(int procent) { return Kies(100) < static_cast<std::uint64_t>(procent); }
     void Stap();
@@ -178,7 +176,6 @@ private:
     void SpeelMogelijkeCode();
     void SluitKnop(forms::TForm& form);
 
-    // --- one event: predict, do, check ---
     void Gebeurtenis(const std::string& wat, const Betekenis& betekenis, const std::function<void()>& doe);
     std::vector<std::string> Voorspel(const Betekenis& betekenis);
     void NaGebeurtenis(const Betekenis& betekenis);
@@ -222,8 +219,6 @@ private:
     std::vector<forms::TForm*> modalen_;            // the open modal windows, innermost last
     std::map<std::string, long> telling_;
 };
-
-// --- set-up ---
 
 void Aap::KenBetekenissen() {
     auto zet = [this](const forms::TControl* c, Werking w, int index = 0, LetterCode vul = {}) {
@@ -310,8 +305,6 @@ int Aap::Speel() {
     vensters_.reset();
     return 0;
 }
-
-// --- the player ---
 
 // One event (or a short run of them) on the main window or the open notepad.
 void Aap::Stap() {
@@ -518,8 +511,6 @@ void Aap::SluitModaal(forms::TForm& form) {
         SluitKnop(form);
     }
 }
-
-// --- one event: predict, do, check ---
 
 void Aap::Gebeurtenis(const std::string& wat, const Betekenis& betekenis, const std::function<void()>& doe) {
     const std::string deze = "#" + std::to_string(++nummer_) + " " + wat;
