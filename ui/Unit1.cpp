@@ -113,7 +113,7 @@ void ZetMarkering(TEdit& cel, const Markering& markering) {
 }
 
 // Accessible names: what a cell or count is, where the window shows it by place alone.
-std::string Rij(int rij) { return "rij " + std::to_string(rij); }
+std::string RijNaam(int rij) { return "rij " + std::to_string(rij); }
 std::string Positie(int positie) { return "positie " + std::to_string(positie); }
 
 }  // namespace
@@ -153,14 +153,14 @@ void TZelvar::MaakBord() {
         witLabels_[i] = Add<TLabel>({.Name = Naam("b", r, "w"), .Left = 218, .Top = scoreY,
                                      .Width = 4, .Height = 19,
                                      .Font = fonts::InKleur(fonts::TimesNewRoman12Bold, clWhite), .AutoSize = true,
-                                     .AccessibleDescription = "wit, " + Rij(r)});
+                                     .AccessibleDescription = "wit, " + RijNaam(r)});
         zwartLabels_[i] = Add<TLabel>({.Name = Naam("b", r, "z"), .Left = r == 12 ? 233 : 234,
                                        .Top = scoreY, .Width = 4, .Height = 19,
                                        .Font = fonts::InKleur(fonts::TimesNewRoman12Bold, clBlack), .AutoSize = true,
-                                       .AccessibleDescription = "zwart, " + Rij(r)});
+                                       .AccessibleDescription = "zwart, " + RijNaam(r)});
         aantallen_[i] = Add<TEdit>({.Name = Naam("Aantal_", r), .Left = 24, .Top = AantalY[i], .Width = 41,
                                     .Height = 21, .Text = r == 1 ? "20736" : "", .ReadOnly = true,
-                                    .AccessibleName = "Aantal " + Rij(r)});
+                                    .AccessibleName = "Aantal " + RijNaam(r)});
     }
     Panel1 = Add<TPanel>(
         {.Name = "Panel1", .Left = 89, .Top = 488, .Width = 121, .Height = 46, .AccessibleName = "Code"});

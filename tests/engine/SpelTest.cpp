@@ -35,7 +35,7 @@ void Speel(Spel& spel, const std::vector<Beurt>& beurten) {
         EXPECT_EQ(uitslag->Einde, beurt.einde);
         // The row is kept, the input row keeps the guess, the next turn fills the next row,
         // and until then the count stays the one the turn gave.
-        EXPECT_EQ(spel.RijVan(r), (Rij{Code(beurt.gok), {beurt.zwart, beurt.wit}}));
+        EXPECT_EQ(spel.RijVan(r), (BeoordeeldeRij{Code(beurt.gok), {beurt.zwart, beurt.wit}}));
         EXPECT_EQ(spel.Invoer(), Code(beurt.gok));
         EXPECT_EQ(spel.RijNr(), r + 1);
         EXPECT_EQ(spel.BerekenAantal(), beurt.aantal);

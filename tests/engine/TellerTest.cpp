@@ -31,7 +31,7 @@ constexpr int GokStap = 1;
 #endif
 
 std::int32_t TelNaEenRij(const LetterCode& gok, Beoordeling score) {
-    const Rij rij{gok, score};
+    const BeoordeeldeRij rij{gok, score};
     return TelMogelijkeCodes({&rij, 1});
 }
 std::int32_t TelNaEenRij(const char* gok, std::int32_t zwart, std::int32_t wit) {
@@ -125,7 +125,7 @@ TEST(TelMogelijkeCodes, MatchesAPlainFilterOverSeededHistories) {
             return code;
         };
         const LetterCode geheim = trek();
-        std::vector<Rij> rijen;
+        std::vector<BeoordeeldeRij> rijen;
         std::vector<LetterCode> mogelijk;
         for (int n = 0; n < AantalCodes; ++n) {
             mogelijk.push_back(test::CodeNummer(n));

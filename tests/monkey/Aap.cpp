@@ -649,7 +649,7 @@ void Aap::Controleer() {
     for (int r = 1; r <= static_cast<int>(v_.rijen.size()); ++r) {
         const LetterCode& rij = v_.rijen[static_cast<std::size_t>(r - 1)];
         const Beoordeling vers = TelBeoordeling(rij, v_.geheim);
-        Eis(spel.RijVan(r) == quorvant::Rij{rij, vers},
+        Eis(spel.RijVan(r) == quorvant::BeoordeeldeRij{rij, vers},
             "the record's row " + std::to_string(r));
     }
     ControleerBord();
