@@ -84,5 +84,17 @@ TEST(Beoordeel, GivesOnlyTheFourteenPossibleResults) {
     }
 }
 
+#ifndef NDEBUG
+// Guards the contract where it is stated: a code in the game's notation is four letters A to L;
+// anything else must stop at Code, not read past a short text or make a code no game can have.
+// Asserts are on in the sanitizer build.
+TEST(CodeDeathTest, takesExactlyFourLettersFromAToL) {
+    for (const char* fout : {"ABC", "", "ABCDE", "ABCM", "abcd", "AB@D"}) {
+        EXPECT_DEATH(static_cast<void>(Code(fout)), "four letters|A to L") << '"' << fout << '"';
+    }
+    EXPECT_EQ(Code("LABL"), (LetterCode{'L', 'A', 'B', 'L'}));
+}
+#endif
+
 }  // namespace
 }  // namespace quorvant
