@@ -3,28 +3,26 @@
 // Start-up: the application object, its title and the five windows in their fixed order.
 #include "app/Project1.h"
 
-#include "forms/Application.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
+#include <utility>
 
-using forms::Application;
-
-void Opstarten() {
+Vensterset::Vensterset(quorvant::Spel spel, std::unique_ptr<quorvant::Trekking> reeksTrekking) {
     Application.Initialize();
     Application.SetTitle("Quorvant");
     Application.SetDesktopFileName(QUORVANT_APP_ID);
-    // The first window created is the main window, so TZelvar must stay first.
-    Application.CreateForm(Zelvar);
+    // The first window created is the main window, so TZelvar must stay first. Its creation
+    // draws the first hidden code before the other four windows exist.
+    Application.CreateForm(Zelvar, std::move(spel), zelvarVensters_, std::move(reeksTrekking));
     Application.CreateForm(DlgBox1);
+    zelvarVensters_.DlgBox1 = DlgBox1.get();
     Application.CreateForm(UitdagingDlg);
+    zelvarVensters_.UitdagingDlg = UitdagingDlg.get();
     Application.CreateForm(GoedDlg);
+    zelvarVensters_.GoedDlg = GoedDlg.get();
     Application.CreateForm(StreepDlg);
+    zelvarVensters_.StreepDlg = StreepDlg.get();
 }
 
 int Project1() {
-    Opstarten();
-    return Application.Run();
+    Vensterset vensters;
+    return vensters.Application.Run();
 }

@@ -18,7 +18,7 @@ using quorvant::AantalLetters;
 using quorvant::Code;
 using quorvant::EersteLetter;
 using quorvant::LetterCode;
-using quorvant::Rij;
+using quorvant::BeoordeeldeRij;
 using quorvant::Spel;
 
 // One scoring. The pairs come from a table filled at run time, so the constexpr rule
@@ -53,7 +53,7 @@ void TelOpAantal(benchmark::State& state, const Spel& spel, std::int64_t beoorde
 
 // The count after a first row ABCD scored 0 black 2 white: 20736 scorings.
 void BerekenAantalNaEenRij(benchmark::State& state) {
-    const Rij rij{Code("ABCD"), {0, 2}};
+    const BeoordeeldeRij rij{Code("ABCD"), {0, 2}};
     for (auto _ : state) {
         benchmark::DoNotOptimize(quorvant::TelMogelijkeCodes({&rij, 1}));
     }

@@ -7,9 +7,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include <memory>
+#include <functional>
 
-#include "forms/Application.h"
 #include "app/Project1.h"
 #include "ui/Unit1.h"
 #include "bench/ZwaarsteSpel.h"
@@ -19,24 +18,23 @@ namespace {
 // Eleven rows of AAAA, each 0 black 0 white (hidden code BCDE), on a freshly reset board,
 // and AAAA again in the input row: the count tests every candidate against up to twelve rows.
 // No message opens.
-void ZetTwaalfdeRijKlaar() {
-    Zelvar->Opnieuw();
-    bench::SpeelAAAA(Zelvar->Spel(), 11);
+void ZetTwaalfdeRijKlaar(TZelvar& zelvar) {
+    zelvar.Opnieuw();
+    bench::SpeelAAAA(zelvar.Spel(), 11);
 }
 
-void BeurtInRijTwaalf(benchmark::State& state) {
-    QWidget* knop = Zelvar->Button2->Widget();
+void BeurtInRijTwaalf(benchmark::State& state, TZelvar& zelvar) {
+    QWidget* knop = zelvar.Button2->Widget();
     for (auto _ : state) {
         state.PauseTiming();
-        ZetTwaalfdeRijKlaar();
+        ZetTwaalfdeRijKlaar(zelvar);
         state.ResumeTiming();
         QTest::mouseClick(knop, Qt::LeftButton);
     }
-    if (Zelvar->bz(12)->Caption() != "0" || Zelvar->Code(1)->Text() != "B") {
+    if (zelvar.bz(12)->Caption() != "0" || zelvar.Code(1)->Text() != "B") {
         state.SkipWithError("the turn did not write row 12 and reveal the code");
     }
 }
-BENCHMARK(BeurtInRijTwaalf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -46,10 +44,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     benchmark::Initialize(&argc, argv);
-    Opstarten();
-    Zelvar->Show();
+    Vensterset vensters;
+    vensters.Zelvar->Show();
+    benchmark::RegisterBenchmark("BeurtInRijTwaalf", BeurtInRijTwaalf, std::ref(*vensters.Zelvar))
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    forms::Application.DestroyForms();
     return 0;
 }

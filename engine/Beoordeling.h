@@ -3,7 +3,10 @@
 // Letters, codes and the one scoring rule shared by a turn and by the counter.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,8 +25,12 @@ inline constexpr int AantalCodes = 20736;  // 12^4
 // Four letters; element 0 is position 1, the leftmost cell wherever a code is shown.
 using LetterCode = std::array<Letter, CodeLengte>;
 
-// Builds a code from the game's notation, e.g. Code("BLAB"). Expects exactly four letters.
+// Builds a code from the game's notation, e.g. Code("BLAB").
+// Expects: exactly four letters, each "A" to "L".
 constexpr LetterCode Code(std::string_view tekst) {
+    assert(tekst.size() == static_cast<std::size_t>(CodeLengte) && "Code takes four letters");
+    assert(std::all_of(tekst.begin(), tekst.end(), [](char c) { return c >= EersteLetter && c <= LaatsteLetter; }) &&
+           "Code takes letters A to L");
     return {tekst[0], tekst[1], tekst[2], tekst[3]};
 }
 

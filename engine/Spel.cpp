@@ -38,7 +38,7 @@ std::optional<BeurtUitslag> Spel::BeoordeelRij() {
 
 std::int32_t Spel::BerekenAantal() const {
     const int beoordeeld = std::clamp(rijNr_ - 1, 0, AantalRijen);
-    return TelMogelijkeCodes(std::span<const Rij>(rijen_.data(), static_cast<std::size_t>(beoordeeld)));
+    return TelMogelijkeCodes(std::span<const BeoordeeldeRij>(rijen_.data(), static_cast<std::size_t>(beoordeeld)));
 }
 
 }  // namespace quorvant

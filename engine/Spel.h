@@ -54,8 +54,8 @@ public:
     // The row the next turn fills: 0 before the first game, 13 after the twelfth row.
     std::int32_t RijNr() const { return rijNr_; }
     // Rows 1 to 12 (element 0 is row 1); only rows below RijNr belong to this game.
-    const std::array<Rij, AantalRijen>& Rijen() const { return rijen_; }
-    const Rij& RijVan(int r) const {
+    const std::array<BeoordeeldeRij, AantalRijen>& Rijen() const { return rijen_; }
+    const BeoordeeldeRij& RijVan(int r) const {
         assert(r >= 1 && r <= AantalRijen);
         return rijen_[static_cast<std::size_t>(r - 1)];
     }
@@ -64,7 +64,7 @@ private:
     LetterCode geheimeCode_{};
     LetterCode invoer_{};
     std::int32_t rijNr_ = 0;
-    std::array<Rij, AantalRijen> rijen_{};
+    std::array<BeoordeeldeRij, AantalRijen> rijen_{};
     std::unique_ptr<Trekking> trekking_;
 };
 

@@ -92,11 +92,11 @@ void BeoordeelAlleCodes(const LetterCode& letters, std::span<std::uint8_t> zwart
     }
 }
 
-std::int32_t TelMogelijkeCodes(std::span<const Rij> rijen) {
+std::int32_t TelMogelijkeCodes(std::span<const BeoordeeldeRij> rijen) {
     // One keep flag per code, cleared by the first row it disagrees with.
     alignas(64) std::array<Byte, Codes> houd;
     houd.fill(1);
-    for (const Rij& rij : rijen) {
+    for (const BeoordeeldeRij& rij : rijen) {
         const Beoordeling& s = rij.Score;
         if (s.Zwart < 0 || s.Wit < 0 || s.Zwart + s.Wit > CodeLengte) {
             return 0;  // no code scores outside 0 to 4, and the bytes below would wrap

@@ -14,10 +14,10 @@ namespace quorvant {
 inline constexpr int AantalRijen = 12;
 
 // One assessed row of the record.
-struct Rij {
+struct BeoordeeldeRij {
     LetterCode Letters{};
     Beoordeling Score{};
-    friend constexpr bool operator==(const Rij&, const Rij&) = default;
+    friend constexpr bool operator==(const BeoordeeldeRij&, const BeoordeeldeRij&) = default;
 };
 
 // Scores `gok` against every code at once: for code number n (lexicographic, 0 is AAAA, 20735
@@ -27,6 +27,6 @@ void BeoordeelAlleCodes(const LetterCode& gok, std::span<std::uint8_t> zwart, st
 
 // Codes that score every one of `rijen` exactly as recorded. Each row is scored for all
 // codes in one pass without branches, so the cost does not depend on the rows.
-std::int32_t TelMogelijkeCodes(std::span<const Rij> rijen);
+std::int32_t TelMogelijkeCodes(std::span<const BeoordeeldeRij> rijen);
 
 }  // namespace quorvant

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
-// The one application object on QApplication, in the classic flat-grey style.
+// The application object on QApplication, in the classic flat-grey style.
 #include "forms/Application.h"
 
 #include <QApplication>
@@ -11,17 +11,16 @@
 #include <QWidget>
 
 #include <exception>
+#include <vector>
 
 namespace forms {
-
-TApplication Application;
 
 namespace {
 
 // The program takes no command-line arguments: Qt sees only the program name.
-int qt_argc = 1;
-char program_name[] = "quorvant";
-char* qt_argv[] = {program_name, nullptr};
+int qtArgc = 1;
+char programName[] = "quorvant";
+char* qtArgv[] = {programName, nullptr};
 
 }  // namespace
 
@@ -29,7 +28,7 @@ void TApplication::Initialize() {
     if (QApplication::instance() != nullptr) {
         return;
     }
-    new QApplication(qt_argc, qt_argv);
+    new QApplication(qtArgc, qtArgv);
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(style);
         QApplication::setPalette(style->standardPalette());
@@ -52,9 +51,7 @@ int TApplication::Run() {
     }
     terminated_ = false;
     mainForm_->Show();
-    const int code = QApplication::exec();
-    DestroyForms();
-    return code;
+    return QApplication::exec();
 }
 
 void TApplication::Terminate() {
@@ -65,13 +62,18 @@ void TApplication::Terminate() {
     QApplication::quit();
 }
 
-void TApplication::DestroyForms() {
-    OnModal = nullptr;
-    while (!forms_.empty()) {
-        forms_.pop_back();
+void TApplication::Register(TForm& form) {
+    if (mainForm_ == nullptr) {
+        mainForm_ = &form;
     }
-    mainForm_ = nullptr;
-    terminated_ = false;
+    forms_.push_back(&form);
+}
+
+void TApplication::Unregister(TForm& form) {
+    std::erase(forms_, &form);
+    if (mainForm_ == &form) {
+        mainForm_ = nullptr;
+    }
 }
 
 void ReportHandlerError(const std::exception_ptr& error) {
@@ -86,7 +88,8 @@ void ReportHandlerError(const std::exception_ptr& error) {
     if (owner == nullptr) {
         owner = QApplication::activeWindow();
     }
-    QMessageBox::critical(owner, QString::fromStdString(Application.Title()), message);
+    // The title SetTitle gave Qt: a control that runs a handler does not know its application.
+    QMessageBox::critical(owner, QApplication::applicationName(), message);
 }
 
 void TApplication::NotifyModal(TForm& form) {

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
-// The application object: initialises the toolkit, creates and owns the windows, runs the loop.
+// The application object: initialises the toolkit, knows the program's windows, runs the loop.
 #pragma once
 
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/Form.h"
@@ -15,7 +16,11 @@ namespace forms {
 
 class TApplication {
 public:
-    // Brings up the toolkit once; later calls do nothing.
+    TApplication() = default;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Brings up the toolkit once per process; later calls do nothing. Before the first window.
     void Initialize();
 
     void SetTitle(const std::string& title);
@@ -24,16 +29,11 @@ public:
     // The desktop entry's name without ".desktop": desktops and Wayland find the icon by it.
     void SetDesktopFileName(const std::string& name);
 
-    // Creates a window of class F into `variable`, then runs its OnCreate. The first window
-    // created is the main window.
-    template <class F>
-    void CreateForm(F*& variable) {
-        auto form = std::make_unique<F>();
-        variable = form.get();
-        if (mainForm_ == nullptr) {
-            mainForm_ = variable;
-        }
-        forms_.push_back(std::move(form));
+    // Creates a window of class F on this application into `variable`, which owns it, then runs
+    // its OnCreate. The first window created is the main window.
+    template <class F, class... Collaborators>
+    void CreateForm(std::unique_ptr<F>& variable, Collaborators&&... collaborators) {
+        variable = std::make_unique<F>(*this, std::forward<Collaborators>(collaborators)...);
         if (variable->OnCreate) {
             variable->OnCreate();
         }
@@ -42,14 +42,12 @@ public:
     // Shows the main window and processes events until it closes.
     int Run();
     TForm* MainForm() const { return mainForm_; }
-    const std::vector<std::unique_ptr<TForm>>& Forms() const { return forms_; }
+    // Every window made on this application and not yet destroyed, in creation order.
+    const std::vector<TForm*>& Forms() const { return forms_; }
 
     // Ends the program: hides every window and stops the event loop.
     void Terminate();
     bool Terminated() const { return terminated_; }
-
-    // Destroys every window, last created first (at the end of the program, and between tests).
-    void DestroyForms();
 
     // Seam for tests: called from inside each modal loop as soon as it runs, so a test can
     // answer a modal window the way a player would.
@@ -57,13 +55,16 @@ public:
     void NotifyModal(TForm& form);
 
 private:
+    friend class TForm;
+    // A window tells its application when it is made and when it is destroyed.
+    void Register(TForm& form);
+    void Unregister(TForm& form);
+
     std::string title_;
-    std::vector<std::unique_ptr<TForm>> forms_;
+    std::vector<TForm*> forms_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
 };
-
-extern TApplication Application;
 
 // Shows an error that escaped a window's event handler in the standard critical message box,
 // titled with the application title and holding the error's message.

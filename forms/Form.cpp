@@ -9,14 +9,17 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "forms/Application.h"
 #include "forms/Button.h"
-#include "forms/OnScreen.h"
 #include "forms/QtBridge.h"
-#include "forms/X11.h"
+#include "forms/placement/Placement.h"
+#include "forms/placement/X11.h"
 
 namespace forms {
 
@@ -40,8 +43,8 @@ protected:
                 return;
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                // Reaches the window only when no button has the focus: without a default button of
-                // its own a window lets Enter press nothing.
+                // Reaches the window only when no button has the focus. Without a default button of
+                // its own, QDialog would press the button that last had the focus.
                 if (!form_.HasDefaultButton()) {
                     event->accept();
                     return;
@@ -60,13 +63,15 @@ private:
 // A plain top-level widget would be an anonymous client area to a screen reader.
 class FormAccessible final : public QAccessibleWidget {
 public:
-    FormAccessible(FormWindow* window, const TForm& form) : QAccessibleWidget(window), form_(form) {}
+    FormAccessible(FormWindow* window, const TApplication& application, const TForm& form)
+        : QAccessibleWidget(window), application_(application), form_(form) {}
 
     QAccessible::Role role() const override {
-        return Application.MainForm() == &form_ ? QAccessible::Window : QAccessible::Dialog;
+        return application_.MainForm() == &form_ ? QAccessible::Window : QAccessible::Dialog;
     }
 
 private:
+    const TApplication& application_;
     const TForm& form_;
 };
 
@@ -75,17 +80,18 @@ namespace {
 constexpr Qt::WindowFlags kFrameFlags =
     Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-// A Wayland compositor places every window itself; a client cannot.
-bool CompositorPlacesWindows() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
 }  // namespace
 
-TForm::TForm(const FormProps& props)
-    : name_(props.Name),
+TForm::TForm(TApplication& application, const FormProps& props)
+    : application_(application),
+      name_(props.Name),
       position_(props.Position),
       designedLeft_(props.Left),
       designedTop_(props.Top),
       window_(new FormWindow(*this)) {
+    // First, before the title or anything else could announce the window: an event would make
+    // Qt build its generic widget interface and cache it for good.
+    QAccessible::registerAccessibleInterface(new FormAccessible(window_, application_, *this));
     window_->setObjectName(QString::fromStdString(props.Name));
     window_->setWindowFlags(Qt::Window | kFrameFlags);
     window_->setWindowTitle(QString::fromStdString(props.Caption));
@@ -97,11 +103,11 @@ TForm::TForm(const FormProps& props)
     if (!props.Icon.Empty()) {
         window_->setWindowIcon(props.Icon.Icon());
     }
-    // Registered before anyone asks, so Qt's generic widget interface never stands in for it.
-    QAccessible::registerAccessibleInterface(new FormAccessible(window_, *this));
+    application_.Register(*this);
 }
 
 TForm::~TForm() {
+    application_.Unregister(*this);
     // Dialogs of this window belong to their own forms, which destroy them.
     for (QObject* child : window_->children()) {
         if (auto* dialog = dynamic_cast<FormWindow*>(child)) {
@@ -119,26 +125,7 @@ QWidget* TForm::Widget() const { return window_; }
 bool TForm::Visible() const { return window_->isVisible(); }
 
 void TForm::Place() {
-    if (CompositorPlacesWindows()) {
-        return;
-    }
-    // Placement is of the whole window, frame included; the frame is known before mapping
-    // only by asking the window manager, so the window never jumps after it appears.
-    const QMargins frame = x11::FrameExtents(*window_);
-    QRect outer(QPoint(designedLeft_, designedTop_), window_->size().grownBy(frame));
-    QScreen* screen = position_ == TPosition::poScreenCenter ? nullptr : QGuiApplication::screenAt(outer.topLeft());
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    if (screen != nullptr) {
-        const QRect area = screen->availableGeometry();
-        if (position_ == TPosition::poScreenCenter) {
-            outer.moveCenter(area.center());
-        }
-        outer = KeptOnScreen(outer, area);
-    }
-    // Before the first showing the window is moved by its client area.
-    window_->move(outer.topLeft() + QPoint(frame.left(), frame.top()));
+    placement::Place(*window_, position_ == TPosition::poScreenCenter, QPoint(designedLeft_, designedTop_));
 }
 
 void TForm::PrepareFirstShowing() {
@@ -165,7 +152,7 @@ void TForm::PrepareFirstShowing() {
 void TForm::Show() {
     if (!window_->isVisible()) {
         PrepareFirstShowing();
-        if (Application.MainForm() != this) {
+        if (application_.MainForm() != this) {
             // A modeless secondary window has no owner: it may go behind the main window.
             x11::SkipTaskbar(*window_);
         }
@@ -179,7 +166,7 @@ void TForm::Show() {
 }
 
 int TForm::ShowModal() {
-    TForm* main = Application.MainForm();
+    TForm* main = application_.MainForm();
     if (main != nullptr && main != this && window_->parentWidget() == nullptr) {
         // Qt names the parent as the owner (WM_TRANSIENT_FOR on X11, the parent surface on Wayland).
         window_->setParent(main->Widget(), Qt::Dialog | kFrameFlags);
@@ -187,7 +174,7 @@ int TForm::ShowModal() {
     modalResult_ = mrNone;
     modal_ = true;
     PrepareFirstShowing();
-    Application.NotifyModal(*this);
+    application_.NotifyModal(*this);
     window_->exec();
     modal_ = false;
     return modalResult_;
@@ -203,8 +190,8 @@ void TForm::SetModalResult(int result) {
 void TForm::Close() { HandleClose(); }
 
 void TForm::HandleClose() {
-    if (Application.MainForm() == this) {
-        Application.Terminate();
+    if (application_.MainForm() == this) {
+        application_.Terminate();
         return;
     }
     if (modal_) {
@@ -228,6 +215,16 @@ void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
 }
 
 void TForm::SetTabOrder(const std::vector<TControl*>& order) {
+    // A gap or a repeat in a window's table is a fault of its code: refused while it is built.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i] == nullptr) {
+            throw std::invalid_argument(name_ + ": tab order position " + std::to_string(i) + " holds no control");
+        }
+        if (std::find(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(i), order[i]) !=
+            order.begin() + static_cast<std::ptrdiff_t>(i)) {
+            throw std::invalid_argument(name_ + ": " + order[i]->Name() + " stands twice in the tab order");
+        }
+    }
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
     }

@@ -16,6 +16,7 @@
 
 namespace forms {
 
+class TApplication;
 class TButton;
 class FormWindow;
 
@@ -41,7 +42,8 @@ struct FormProps {
 
 class TForm {
 public:
-    explicit TForm(const FormProps& props);
+    // The window, hidden, made on `application`, which it tells that it exists.
+    TForm(TApplication& application, const FormProps& props);
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
     virtual ~TForm();
@@ -52,10 +54,11 @@ public:
     TBorderStyle BorderStyle() const { return TBorderStyle::bsDialog; }
 
     // Modeless: makes the window visible, or brings it to the front when it already is.
-    void Show();
+    // Virtual, as ShowModal, so that a test can stand in for a window that another one opens.
+    virtual void Show();
     // Modal: runs a nested event loop until a ModalResult or a close ends it. The window becomes
     // a dialog of the main window, so the desktop keeps it above that window and out of the task bar.
-    int ShowModal();
+    virtual int ShowModal();
     // Hides the window (it keeps its state); for the main window this ends the program.
     void Close();
     bool Visible() const;
@@ -69,7 +72,7 @@ public:
     void SetActiveControl(TControl* control) { activeControl_ = control; }
     TControl* ActiveControl() const { return activeControl_; }
 
-    // Run by Application.CreateForm once the window's controls exist.
+    // Run by TApplication::CreateForm once the window's controls exist.
     std::function<void()> OnCreate;
 
     // Makes a control owned by this window, inside `parent` (the window itself by default).
@@ -80,7 +83,8 @@ public:
     template <class T, class... Extra>
     T* AddIn(TControl* parent, const ControlProps& props, Extra&&... extra);
 
-    // The Tab order of the window's controls, first to last.
+    // The Tab order of the window's controls, first to last. Every entry must be a control, and
+    // none twice; otherwise std::invalid_argument, naming the window and the entry.
     void SetTabOrder(std::initializer_list<TControl*> order);
     void SetTabOrder(const std::vector<TControl*>& order);
 
@@ -102,6 +106,7 @@ private:
     QWidget* ParentWidget(TControl* parent) const;
     void Register(std::unique_ptr<TControl> control);
 
+    TApplication& application_;
     std::string name_;
     TPosition position_;
     int designedLeft_;

@@ -65,10 +65,11 @@ public:
 
 TImage::TImage(QWidget* parent, const ControlProps& props, const TPicture& picture)
     : TControl(props.Name, new PictureWidget(parent, *this)), picture_(picture) {
+    // First, before the name announces anything: an event would make Qt build its generic widget
+    // interface and cache it for good.
+    QAccessible::registerAccessibleInterface(new PictureAccessible(Widget()));
     Apply(props);
     Widget()->setFocusPolicy(Qt::NoFocus);
-    // Registered before anyone asks, so Qt's generic widget interface never stands in for it.
-    QAccessible::registerAccessibleInterface(new PictureAccessible(Widget()));
 }
 
 void TImage::SetPicture(const TPicture& picture) {

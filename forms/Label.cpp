@@ -69,6 +69,9 @@ TLabel::TLabel(QWidget* parent, const ControlProps& props)
       label_(static_cast<QLabel*>(Widget())),
       autoSize_(props.AutoSize),
       fontColor_(props.Font ? props.Font->Color : clWindowText) {
+    // First, before setting the description or the text announces anything: an event would make
+    // Qt build its own label interface and cache it for good.
+    QAccessible::registerAccessibleInterface(new LabelAccessible(label_));
     Apply(props);
     label_->setFocusPolicy(Qt::NoFocus);
     label_->setTextFormat(Qt::PlainText);
@@ -79,8 +82,6 @@ TLabel::TLabel(QWidget* parent, const ControlProps& props)
         SetBackgroundColor(*label_, props.Color.value_or(clBtnFace), QPalette::Window);
     }
     SetCaption(props.Text);
-    // Registered before anyone asks, so Qt's own label interface never stands in for it.
-    QAccessible::registerAccessibleInterface(new LabelAccessible(label_));
 }
 
 std::string TLabel::Caption() const { return label_->text().toStdString(); }
@@ -116,28 +117,28 @@ void TLabel::Fit() {
 // costs no new font; for the others the advance, about in proportion to the stretch, gives
 // the starting point, so a few font look-ups find the stretch.
 void TLabel::FitWidth() {
-    const QFont eigen = label_->font();
-    QFont font = eigen;
-    const QString tekst = label_->text();
+    const QFont own = label_->font();
+    QFont font = own;
+    const QString text = label_->text();
     const int box = label_->width();
-    const auto breedte = [&](int rek) {
-        font.setStretch(rek);
-        return QFontMetrics(font).horizontalAdvance(tekst);
+    const auto widthAt = [&](int stretch) {
+        font.setStretch(stretch);
+        return QFontMetrics(font).horizontalAdvance(text);
     };
-    const int vol = eigen.stretch() == QFont::AnyStretch ? label_->fontMetrics().horizontalAdvance(tekst)
-                                                         : breedte(QFont::AnyStretch);
-    int rek = QFont::AnyStretch;
-    if (vol > box) {
-        rek = std::clamp(box * QFont::Unstretched / vol, int{QFont::ExtraCondensed}, QFont::Unstretched - 1);
-        while (rek > QFont::ExtraCondensed && breedte(rek) > box) {
-            --rek;
+    const int full = own.stretch() == QFont::AnyStretch ? label_->fontMetrics().horizontalAdvance(text)
+                                                        : widthAt(QFont::AnyStretch);
+    int stretch = QFont::AnyStretch;
+    if (full > box) {
+        stretch = std::clamp(box * QFont::Unstretched / full, int{QFont::ExtraCondensed}, QFont::Unstretched - 1);
+        while (stretch > QFont::ExtraCondensed && widthAt(stretch) > box) {
+            --stretch;
         }
-        while (rek < QFont::Unstretched - 1 && breedte(rek + 1) <= box) {
-            ++rek;
+        while (stretch < QFont::Unstretched - 1 && widthAt(stretch + 1) <= box) {
+            ++stretch;
         }
     }
-    if (rek != eigen.stretch()) {
-        font.setStretch(rek);
+    if (stretch != own.stretch()) {
+        font.setStretch(stretch);
         label_->setFont(font);
     }
 }

@@ -24,7 +24,7 @@ QColor SystemColor(TColor color) {
 }
 
 // Metric-compatible or close free families from Debian's font packages.
-constexpr std::array<std::pair<const char*, const char*>, 4> stand_ins{{
+constexpr std::array<std::pair<const char*, const char*>, 4> kStandIns{{
     {"MS Sans Serif", "Liberation Sans"},
     {"Small Fonts", "Liberation Sans"},
     {"Times New Roman", "Liberation Serif"},
@@ -41,8 +41,8 @@ QColor ToQColor(TColor color) {
 }
 
 void InstallStandIns() {
-    for (const auto& [original, stand_in] : stand_ins) {
-        QFont::insertSubstitution(QString::fromLatin1(original), QString::fromLatin1(stand_in));
+    for (const auto& [original, standIn] : kStandIns) {
+        QFont::insertSubstitution(QString::fromLatin1(original), QString::fromLatin1(standIn));
     }
 }
 

@@ -3,6 +3,8 @@
 // Inside the layer only: turning the windows' colours and fonts into Qt's.
 #pragma once
 
+#include "forms/Private.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPalette>

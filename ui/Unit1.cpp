@@ -5,22 +5,17 @@
 
 #include <cassert>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/Fonts.h"
 #include "ui/Logos.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
 
 using namespace forms;
 using quorvant::AantalRijen;
 using quorvant::CodeLengte;
 using quorvant::Letter;
 using quorvant::LetterCode;
-
-TZelvar* Zelvar = nullptr;
 
 namespace {
 
@@ -118,15 +113,18 @@ void ZetMarkering(TEdit& cel, const Markering& markering) {
 }
 
 // Accessible names: what a cell or count is, where the window shows it by place alone.
-std::string Rij(int rij) { return "rij " + std::to_string(rij); }
+std::string RijNaam(int rij) { return "rij " + std::to_string(rij); }
 std::string Positie(int positie) { return "positie " + std::to_string(positie); }
 
 }  // namespace
 
-TZelvar::TZelvar()
-    : TForm({.Name = "Zelvar", .Caption = "Quorvant", .ClientWidth = 461, .ClientHeight = 556,
-             .Position = TPosition::poScreenCenter, .Font = fonts::MsSansSerif8, .Icon = LogoPicture()}),
-      reeksTrekking_(std::make_unique<quorvant::KlokTrekking>()) {
+TZelvar::TZelvar(TApplication& application, quorvant::Spel spel, const ZelvarVensters& vensters,
+                 std::unique_ptr<quorvant::Trekking> reeksTrekking)
+    : TForm(application, {.Name = "Zelvar", .Caption = "Quorvant", .ClientWidth = 461, .ClientHeight = 556,
+                          .Position = TPosition::poScreenCenter, .Font = fonts::MsSansSerif8, .Icon = Logo()}),
+      spel_(std::move(spel)),
+      vensters_(vensters),
+      reeksTrekking_(std::move(reeksTrekking)) {
     MaakBord();
     MaakInvoerRij();
     MaakKnoppen();
@@ -155,14 +153,14 @@ void TZelvar::MaakBord() {
         witLabels_[i] = Add<TLabel>({.Name = Naam("b", r, "w"), .Left = 218, .Top = scoreY,
                                      .Width = 4, .Height = 19,
                                      .Font = fonts::InKleur(fonts::TimesNewRoman12Bold, clWhite), .AutoSize = true,
-                                     .AccessibleDescription = "wit, " + Rij(r)});
+                                     .AccessibleDescription = "wit, " + RijNaam(r)});
         zwartLabels_[i] = Add<TLabel>({.Name = Naam("b", r, "z"), .Left = r == 12 ? 233 : 234,
                                        .Top = scoreY, .Width = 4, .Height = 19,
                                        .Font = fonts::InKleur(fonts::TimesNewRoman12Bold, clBlack), .AutoSize = true,
-                                       .AccessibleDescription = "zwart, " + Rij(r)});
+                                       .AccessibleDescription = "zwart, " + RijNaam(r)});
         aantallen_[i] = Add<TEdit>({.Name = Naam("Aantal_", r), .Left = 24, .Top = AantalY[i], .Width = 41,
                                     .Height = 21, .Text = r == 1 ? "20736" : "", .ReadOnly = true,
-                                    .AccessibleName = "Aantal " + Rij(r)});
+                                    .AccessibleName = "Aantal " + RijNaam(r)});
     }
     Panel1 = Add<TPanel>(
         {.Name = "Panel1", .Left = 89, .Top = 488, .Width = 121, .Height = 46, .AccessibleName = "Code"});
@@ -208,18 +206,7 @@ void TZelvar::MaakKnoppen() {
 
 void TZelvar::MaakLogo() {
     Bevel3 = Add<TBevel>({.Name = "Bevel3", .Left = 414, .Top = 9, .Width = 35, .Height = 35}, TBevelShape::bsBox);
-    Image1 = Add<TImage>(
-        {.Name = "Image1", .Left = 415, .Top = 10, .Width = 32, .Height = 32, .AccessibleName = "Logo"},
-        LogoPicture());
-    Image1->OnMouseDown = [this](TMouseButton b, int x, int y) { Image1MouseDown(b, x, y); };
-    Image1->OnMouseUp = [this](TMouseButton b, int x, int y) { Image1MouseUp(b, x, y); };
-    // Beyond the client area's right edge: never seen, only the stores of the two pictures.
-    Plaatje1 = Add<TImage>(
-        {.Name = "Plaatje1", .Left = 465, .Top = 336, .Width = 32, .Height = 32, .AccessibleName = "Logo"},
-        LogoPicture());
-    Plaatje2 = Add<TImage>(
-        {.Name = "Plaatje2", .Left = 465, .Top = 384, .Width = 32, .Height = 32, .AccessibleName = "Ingedrukt logo"},
-        PressedLogoPicture());
+    MaakDrukLogo(*this, {415, 10}, {465, 336}, {465, 384});
 }
 
 void TZelvar::ZetTabVolgorde() {
@@ -239,10 +226,6 @@ void TZelvar::ZetTabVolgorde() {
     SetTabOrder(volgorde);
 }
 
-void TZelvar::GebruikReeksTrekking(std::unique_ptr<quorvant::Trekking> trekking) {
-    reeksTrekking_ = std::move(trekking);
-}
-
 namespace {
 constexpr std::size_t RijIndex(int rij) {
     assert(rij >= 1 && rij <= AantalRijen);
@@ -260,8 +243,6 @@ TLabel* TZelvar::bz(int rij) const { return zwartLabels_[RijIndex(rij)]; }
 TEdit* TZelvar::Aantal(int rij) const { return aantallen_[RijIndex(rij)]; }
 TEdit* TZelvar::Code(int positie) const { return code_[PositieIndex(positie)]; }
 TEdit* TZelvar::Invul(int positie) const { return invul_[PositieIndex(positie)]; }
-
-// --- The game on the board ---
 
 void TZelvar::FormCreate() { Opnieuw(); }
 
@@ -313,11 +294,11 @@ void TZelvar::Button2Click() {
         Aantal(r + 1)->SetText(std::to_string(uitslag->Aantal));
     }
     if (uitslag->Uitdaging) {
-        UitdagingDlg->ShowModal();
+        vensters_.UitdagingDlg->ShowModal();
     }
     if (uitslag->Gevonden) {
         ToonCode();
-        GoedDlg->ShowModal();
+        vensters_.GoedDlg->ShowModal();
     }
     if (uitslag->Einde) {
         ToonCode();
@@ -328,11 +309,9 @@ void TZelvar::Button3Click() { Opnieuw(); }
 
 void TZelvar::Button1Click() { Close(); }
 
-void TZelvar::Button4Click() { DlgBox1->ShowModal(); }
+void TZelvar::Button4Click() { vensters_.DlgBox1->ShowModal(); }
 
-void TZelvar::Button13Click() { StreepDlg->Show(); }
-
-// --- The input row ---
+void TZelvar::Button13Click() { vensters_.StreepDlg->Show(); }
 
 Letter TZelvar::LetterPlus(Letter letter) { return static_cast<Letter>(letter + 1); }
 
@@ -395,8 +374,3 @@ void TZelvar::EfghKnopClick() { VulInvoer(quorvant::Code("EFGH")); }
 void TZelvar::IjklKnopClick() { VulInvoer(quorvant::Code("IJKL")); }
 void TZelvar::RandomKnopClick() { VulInvoer(quorvant::TrekCode(*reeksTrekking_)); }
 
-// --- The logo press: only the picture changes ---
-
-void TZelvar::Image1MouseDown(TMouseButton, int, int) { Image1->SetPicture(Plaatje2->Picture()); }
-
-void TZelvar::Image1MouseUp(TMouseButton, int, int) { Image1->SetPicture(Plaatje1->Picture()); }

@@ -14,15 +14,30 @@
 #include "forms/Label.h"
 #include "forms/Panel.h"
 #include "engine/Spel.h"
+#include "engine/Trekking.h"
+#include "ui/Logos.h"
 
-class TZelvar : public forms::TForm {
+// The windows the main window opens: "Info" and both result messages modally, "Elimineer"
+// modelessly. Start-up creates them after the main window, whose creation already starts the
+// first game, so it hands the main window this set while it is still empty and fills it in as
+// it creates them; the main window reaches a window through it only when it opens one. A test
+// fills it with stand-ins.
+struct ZelvarVensters {
+    forms::TForm* DlgBox1 = nullptr;
+    forms::TForm* UitdagingDlg = nullptr;
+    forms::TForm* GoedDlg = nullptr;
+    forms::TForm* StreepDlg = nullptr;
+};
+
+// The logo at the top right, with its press, is the shared DrukLogo.
+class TZelvar : public forms::TForm, public DrukLogo {
 public:
-    TZelvar();
+    // `spel` becomes the window's own game record; `reeksTrekking` is where "XXXX" draws.
+    TZelvar(forms::TApplication& application, quorvant::Spel spel, const ZelvarVensters& vensters,
+            std::unique_ptr<quorvant::Trekking> reeksTrekking);
 
     // The one game record; the window shows it and the input row sets its Invoer.
     quorvant::Spel& Spel() { return spel_; }
-    // Where "XXXX" draws its series (the clock, unless a test substitutes one).
-    void GebruikReeksTrekking(std::unique_ptr<quorvant::Trekking> trekking);
 
     // Board cells p11 to p124: row 1 to 12, position 1 to 4.
     forms::TEdit* p(int rij, int positie) const;
@@ -58,9 +73,6 @@ public:
     forms::TButton* IjklKnop;
     forms::TButton* RandomKnop;
     forms::TBevel* Bevel3;
-    forms::TImage* Image1;
-    forms::TImage* Plaatje1;  // store of the normal logo, outside the client area
-    forms::TImage* Plaatje2;  // store of the pressed logo
 
     // Handlers, bound to their controls' events.
     void FormCreate();
@@ -85,8 +97,7 @@ public:
     void EfghKnopClick();
     void IjklKnopClick();
     void RandomKnopClick();
-    void Image1MouseDown(forms::TMouseButton button, int x, int y);
-    void Image1MouseUp(forms::TMouseButton button, int x, int y);
+    // Image1MouseDown and Image1MouseUp come with DrukLogo.
 
     // A new game on the board, and the reveal of the hidden code.
     void Opnieuw();
@@ -111,6 +122,7 @@ private:
     void ToonInvoer(int positie);
 
     quorvant::Spel spel_;
+    const ZelvarVensters& vensters_;
     std::unique_ptr<quorvant::Trekking> reeksTrekking_;
 
     std::array<std::array<forms::TEdit*, quorvant::CodeLengte>, quorvant::AantalRijen> cellen_{};
@@ -120,5 +132,3 @@ private:
     std::array<forms::TEdit*, quorvant::CodeLengte> code_{};
     std::array<forms::TEdit*, quorvant::CodeLengte> invul_{};
 };
-
-extern TZelvar* Zelvar;

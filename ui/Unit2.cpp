@@ -9,26 +9,14 @@
 
 using namespace forms;
 
-TDlgBox1* DlgBox1 = nullptr;
 
-TDlgBox1::TDlgBox1()
-    : TForm({.Name = "DlgBox1", .Caption = "Informatie...", .ClientWidth = 450, .ClientHeight = 357,
-             .Position = TPosition::poScreenCenter, .Font = fonts::MsSansSerif8, .Icon = InfoIconPicture()}) {
+TDlgBox1::TDlgBox1(TApplication& application)
+    : TForm(application, {.Name = "DlgBox1", .Caption = "Informatie...", .ClientWidth = 450, .ClientHeight = 357,
+                          .Position = TPosition::poScreenCenter, .Font = fonts::MsSansSerif8, .Icon = InfoIcoon()}) {
     Bevel1 = Add<TBevel>({.Name = "Bevel1", .Left = 8, .Top = 16, .Width = 321, .Height = 105}, TBevelShape::bsFrame);
     Label1 = Add<TLabel>({.Name = "Label1", .Left = 77, .Top = 56, .Height = 18, .Text = "Quorvant",
                           .Font = fonts::Verdana12Bold, .AutoSize = true});
-    Image1 = Add<TImage>(
-        {.Name = "Image1", .Left = 405, .Top = 16, .Width = 32, .Height = 32, .AccessibleName = "Logo"},
-        LogoPicture());
-    Image1->OnMouseDown = [this](TMouseButton b, int x, int y) { Image1MouseDown(b, x, y); };
-    Image1->OnMouseUp = [this](TMouseButton b, int x, int y) { Image1MouseUp(b, x, y); };
-    // Beyond the client area's right edge: never seen, only the stores of the two pictures.
-    Plaatje1 = Add<TImage>(
-        {.Name = "Plaatje1", .Left = 471, .Top = 94, .Width = 32, .Height = 32, .AccessibleName = "Logo"},
-        LogoPicture());
-    Plaatje2 = Add<TImage>(
-        {.Name = "Plaatje2", .Left = 471, .Top = 142, .Width = 32, .Height = 32, .AccessibleName = "Ingedrukt logo"},
-        PressedLogoPicture());
+    MaakDrukLogo(*this, {405, 16}, {471, 94}, {471, 142});
     Bevel2 = Add<TBevel>({.Name = "Bevel2", .Left = 8, .Top = 302, .Width = 321, .Height = 41}, TBevelShape::bsBox);
     Bevel3 = Add<TBevel>({.Name = "Bevel3", .Left = 404, .Top = 15, .Width = 35, .Height = 35}, TBevelShape::bsBox);
     OKBtn = Add<TButton>({.Name = "OKBtn", .Left = 352, .Top = 320, .Width = 89, .Height = 25, .Text = "Sluiten",
@@ -38,7 +26,3 @@ TDlgBox1::TDlgBox1()
     SetTabOrder({OKBtn, Memo1});
     SetActiveControl(OKBtn);
 }
-
-void TDlgBox1::Image1MouseDown(TMouseButton, int, int) { Image1->SetPicture(Plaatje2->Picture()); }
-
-void TDlgBox1::Image1MouseUp(TMouseButton, int, int) { Image1->SetPicture(Plaatje1->Picture()); }

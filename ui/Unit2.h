@@ -9,24 +9,17 @@
 #include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/Memo.h"
+#include "ui/Logos.h"
 
-class TDlgBox1 : public forms::TForm {
+// Image1, Plaatje1, Plaatje2 and the press are the shared DrukLogo.
+class TDlgBox1 : public forms::TForm, public DrukLogo {
 public:
-    TDlgBox1();
+    explicit TDlgBox1(forms::TApplication& application);
 
     forms::TBevel* Bevel1;
     forms::TLabel* Label1;  // "Quorvant"
-    forms::TImage* Image1;
-    forms::TImage* Plaatje1;  // store of the normal logo, outside the client area
-    forms::TImage* Plaatje2;  // store of the pressed logo
     forms::TBevel* Bevel2;
     forms::TBevel* Bevel3;
     forms::TButton* OKBtn;  // "Sluiten"
     forms::TMemo* Memo1;    // the help text; the player may type in it
-
-    // The logo press: only the picture changes.
-    void Image1MouseDown(forms::TMouseButton button, int x, int y);
-    void Image1MouseUp(forms::TMouseButton button, int x, int y);
 };
-
-extern TDlgBox1* DlgBox1;

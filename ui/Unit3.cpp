@@ -8,11 +8,10 @@
 
 using namespace forms;
 
-TUitdagingDlg* UitdagingDlg = nullptr;
 
-TUitdagingDlg::TUitdagingDlg()
-    : TForm({.Name = "UitdagingDlg", .Caption = "Quorvant", .ClientWidth = 385, .ClientHeight = 194,
-             .Font = fonts::MsSansSerif8, .Icon = LogoPicture()}) {
+TUitdagingDlg::TUitdagingDlg(TApplication& application)
+    : TForm(application, {.Name = "UitdagingDlg", .Caption = "Quorvant", .ClientWidth = 385, .ClientHeight = 194,
+                          .Font = fonts::MsSansSerif8, .Icon = Logo()}) {
     const TFont zwart = fonts::InKleur(fonts::Verdana10, clBlack);
     Label1 = Add<TLabel>({.Name = "Label1", .Left = 16, .Top = 24, .Width = 281, .Height = 25,
                           .Text = "Niet goed, maar je bent er nu wel bijna.", .Font = zwart});

@@ -9,12 +9,10 @@
 
 class TUitdagingDlg : public forms::TForm {
 public:
-    TUitdagingDlg();
+    explicit TUitdagingDlg(forms::TApplication& application);
 
     forms::TLabel* Label1;
     forms::TLabel* Label2;
     forms::TLabel* Label3;
     forms::TButton* OKBtn;
 };
-
-extern TUitdagingDlg* UitdagingDlg;

@@ -8,11 +8,10 @@
 
 using namespace forms;
 
-TGoedDlg* GoedDlg = nullptr;
 
-TGoedDlg::TGoedDlg()
-    : TForm({.Name = "GoedDlg", .Caption = "Quorvant", .ClientWidth = 241, .ClientHeight = 100,
-             .Font = fonts::MsSansSerif8, .Icon = LogoPicture()}) {
+TGoedDlg::TGoedDlg(TApplication& application)
+    : TForm(application, {.Name = "GoedDlg", .Caption = "Quorvant", .ClientWidth = 241, .ClientHeight = 100,
+                          .Font = fonts::MsSansSerif8, .Icon = Logo()}) {
     Label1 = Add<TLabel>({.Name = "Label1", .Left = 92, .Top = 24, .Width = 49, .Height = 24, .Text = "Goed!",
                           .Font = fonts::InKleur(fonts::Verdana12Bold, clRed)});
     OKBtn = Add<TButton>({.Name = "OKBtn", .Left = 63, .Top = 60, .Width = 106, .Height = 25,

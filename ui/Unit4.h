@@ -9,10 +9,8 @@
 
 class TGoedDlg : public forms::TForm {
 public:
-    TGoedDlg();
+    explicit TGoedDlg(forms::TApplication& application);
 
     forms::TLabel* Label1;
     forms::TButton* OKBtn;
 };
-
-extern TGoedDlg* GoedDlg;

@@ -13,7 +13,6 @@ using namespace forms;
 using quorvant::AantalLetters;
 using quorvant::Letter;
 
-TStreepDlg* StreepDlg = nullptr;
 std::array<Letter, AantalLetters> StreepLetters{};
 
 namespace {
@@ -60,10 +59,10 @@ std::size_t Index(int rij) { return static_cast<std::size_t>(rij - 1); }
 
 }  // namespace
 
-TStreepDlg::TStreepDlg()
-    : TForm({.Name = "StreepDlg", .Caption = "Elimineer...", .ClientWidth = 168, .ClientHeight = 546,
-             .Position = TPosition::poDesigned, .Left = 731, .Top = 102, .Font = fonts::MsSansSerif8,
-             .Icon = LogoPicture()}) {
+TStreepDlg::TStreepDlg(TApplication& application)
+    : TForm(application, {.Name = "StreepDlg", .Caption = "Elimineer...", .ClientWidth = 168, .ClientHeight = 546,
+                          .Position = TPosition::poDesigned, .Left = 731, .Top = 102, .Font = fonts::MsSansSerif8,
+                          .Icon = Logo()}) {
     Label1 = Add<TLabel>({.Name = "Label1", .Left = 27, .Top = 24, .Width = 116, .Height = 16,
                           .Text = "In                 Uit", .Font = fonts::Verdana10, .AutoSize = true});
     MaakRijen();
@@ -111,14 +110,16 @@ void TStreepDlg::MaakRijen() {
     }
 }
 
+// Each button at its place in the table; a place given twice leaves another one empty, which
+// SetTabOrder refuses, so a faulty table stops the window being built.
 void TStreepDlg::ZetTabVolgorde() {
     std::vector<TControl*> volgorde(2 + 2 * AantalLetters, nullptr);
     volgorde[0] = OKBtn;
     volgorde[1] = Button1;
     for (int r = 1; r <= AantalLetters; ++r) {
         const StreepRij& rij = StreepRijen[Index(r)];
-        volgorde[static_cast<std::size_t>(rij.inTab)] = ZK(r);
-        volgorde[static_cast<std::size_t>(rij.uitTab)] = WK(r);
+        volgorde.at(static_cast<std::size_t>(rij.inTab)) = ZK(r);
+        volgorde.at(static_cast<std::size_t>(rij.uitTab)) = WK(r);
     }
     SetTabOrder(volgorde);
 }
@@ -154,8 +155,6 @@ void TStreepDlg::Button1Click() { VulLabels(); }
 
 // Modeless, so the button's ModalResult does nothing: the click itself hides the window.
 void TStreepDlg::OKBtnClick() { Close(); }
-
-// --- The row operations ---
 
 bool TStreepDlg::InHetMidden(int rij) const {
     return L(rij)->Caption() == std::string(1, StreepLetters[Index(rij)]);

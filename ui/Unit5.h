@@ -15,7 +15,7 @@ extern std::array<quorvant::Letter, quorvant::AantalLetters> StreepLetters;
 
 class TStreepDlg : public forms::TForm {
 public:
-    TStreepDlg();
+    explicit TStreepDlg(forms::TApplication& application);
 
     // Row 1 to 12, left to right: In label Z, In button (zk1, ZK2 to ZK12), middle label L,
     // Uit button WK, Uit label W. A row's placement lives only in its three labels' texts.
@@ -109,5 +109,3 @@ private:
     std::array<forms::TButton*, quorvant::AantalLetters> uitKnoppen_{};
     std::array<forms::TLabel*, quorvant::AantalLetters> uitLabels_{};
 };
-
-extern TStreepDlg* StreepDlg;

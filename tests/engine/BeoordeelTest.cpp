@@ -22,7 +22,7 @@ struct Voorbeeld {
 
 // Guards the pairing details: black before white, each code position used once, surplus
 // letters on either side not counted.
-TEST(Beoordeel, ScoresTheWorkedExamples) {
+TEST(Beoordeel, scoresTheWorkedExamples) {
     const Voorbeeld voorbeelden[] = {
         {"AABB", "ABAC", {1, 2}},  // guess position 4 finds no free B
         {"AAAA", "AAAA", {4, 0}},  // equal with repeats
@@ -45,7 +45,7 @@ TEST(Beoordeel, ScoresTheWorkedExamples) {
 
 // Catches any pairing slip that only shows on some letter patterns: over many seeded pairs
 // the rule must agree with counting, and scoring must be symmetric.
-TEST(Beoordeel, AgreesWithLetterCountsAndIsSymmetric) {
+TEST(Beoordeel, agreesWithLetterCountsAndIsSymmetric) {
     std::mt19937 generator(20240611);
     for (int n = 0; n < 500000; ++n) {
         // Small alphabets give the repeated letters where pairing can go wrong.
@@ -64,7 +64,7 @@ TEST(Beoordeel, AgreesWithLetterCountsAndIsSymmetric) {
 
 // Catches results no real pair can give (3 black 1 white, sums above 4, 4 black on unequal
 // codes): every code against a few guesses of each letter pattern.
-TEST(Beoordeel, GivesOnlyTheFourteenPossibleResults) {
+TEST(Beoordeel, givesOnlyTheFourteenPossibleResults) {
     for (const char* tekst : {"ABCD", "AABC", "AABB", "AAAB", "AAAA", "LALA"}) {
         const LetterCode gok = Code(tekst);
         std::set<std::pair<int, int>> gezien;
@@ -83,6 +83,18 @@ TEST(Beoordeel, GivesOnlyTheFourteenPossibleResults) {
         }
     }
 }
+
+#ifndef NDEBUG
+// Guards the contract where it is stated: a code in the game's notation is four letters A to L;
+// anything else must stop at Code, not read past a short text or make a code no game can have.
+// Asserts are on in the sanitizer build.
+TEST(CodeDeathTest, takesExactlyFourLettersFromAToL) {
+    for (const char* fout : {"ABC", "", "ABCDE", "ABCM", "abcd", "AB@D"}) {
+        EXPECT_DEATH(static_cast<void>(Code(fout)), "four letters|A to L") << '"' << fout << '"';
+    }
+    EXPECT_EQ(Code("LABL"), (LetterCode{'L', 'A', 'B', 'L'}));
+}
+#endif
 
 }  // namespace
 }  // namespace quorvant

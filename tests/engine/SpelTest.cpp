@@ -35,7 +35,7 @@ void Speel(Spel& spel, const std::vector<Beurt>& beurten) {
         EXPECT_EQ(uitslag->Einde, beurt.einde);
         // The row is kept, the input row keeps the guess, the next turn fills the next row,
         // and until then the count stays the one the turn gave.
-        EXPECT_EQ(spel.RijVan(r), (Rij{Code(beurt.gok), {beurt.zwart, beurt.wit}}));
+        EXPECT_EQ(spel.RijVan(r), (BeoordeeldeRij{Code(beurt.gok), {beurt.zwart, beurt.wit}}));
         EXPECT_EQ(spel.Invoer(), Code(beurt.gok));
         EXPECT_EQ(spel.RijNr(), r + 1);
         EXPECT_EQ(spel.BerekenAantal(), beurt.aantal);
@@ -45,7 +45,7 @@ void Speel(Spel& spel, const std::vector<Beurt>& beurten) {
 class HeleSpellen : public testing::TestWithParam<Partij> {};
 
 // Catches any slip between scoring, storing, counting and the flags over real games.
-TEST_P(HeleSpellen, ScoreCountAndFlagsOfEveryRow) {
+TEST_P(HeleSpellen, scoreCountAndFlagsOfEveryRow) {
     Spel spel = SpelMet({Code(GetParam().geheim)});
     EXPECT_EQ(spel.RijNr(), 1);
     EXPECT_EQ(spel.Invoer(), Code("ABCD"));
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Spel, HeleSpellen, testing::ValuesIn(test::HelePartijen
 
 // Catches a win that ends the game: play goes on against the same code, a wrong guess
 // then counts 1 and challenges, a right one is found again.
-TEST(BeoordeelRij, PlayGoesOnAfterAWinBelowRowTwelve) {
+TEST(BeoordeelRij, playGoesOnAfterAWinBelowRowTwelve) {
     Spel spel = SpelMet({Code("BBAA")});
     Speel(spel, {{"BBAA", 4, 0, 1, false, true},
                  {"AABB", 0, 4, 1, true},
@@ -68,7 +68,7 @@ TEST(BeoordeelRij, PlayGoesOnAfterAWinBelowRowTwelve) {
 
 // Catches the row limit taken from the wrong moment: a count of 1 after a wrong guess
 // challenges in row 11 but not in row 12, the last row, which ends the game.
-TEST(BeoordeelRij, ChallengesOnlyWhileARowIsLeft) {
+TEST(BeoordeelRij, challengesOnlyWhileARowIsLeft) {
     std::vector<Beurt> tienRijen(10, Beurt{"CCCC", 0, 0, 14641});
     Spel rij11 = SpelMet({Code("BBAA")});
     Speel(rij11, tienRijen);
@@ -80,21 +80,21 @@ TEST(BeoordeelRij, ChallengesOnlyWhileARowIsLeft) {
 }
 
 // Catches Einde or Gevonden lost on the last row.
-TEST(BeoordeelRij, RightGuessInRowTwelveIsFoundAndEnds) {
+TEST(BeoordeelRij, rightGuessInRowTwelveIsFoundAndEnds) {
     Spel spel = SpelMet({Code("BBAA")});
     Speel(spel, std::vector<Beurt>(11, Beurt{"CCCC", 0, 0, 14641}));
     Speel(spel, {{"BBAA", 4, 0, 1, false, true, true}});
 }
 
 // Catches a second identical row that changes the count or its score.
-TEST(BeoordeelRij, SameGuessTwiceLeavesTheCountUnchanged) {
+TEST(BeoordeelRij, sameGuessTwiceLeavesTheCountUnchanged) {
     Spel spel = SpelMet({Code("BLAB")});
     Speel(spel, {{"ABCD", 0, 2, 3192}, {"ABCD", 0, 2, 3192}, {"AABB", 1, 2, 33}, {"AABB", 1, 2, 33}});
 }
 
 // Catches a refused turn that still writes: before the first game and after the twelfth
 // row the whole record stays as it was.
-TEST(BeoordeelRij, RefusedBeforeTheFirstGameAndAfterRowTwelve) {
+TEST(BeoordeelRij, refusedBeforeTheFirstGameAndAfterRowTwelve) {
     Spel nietBegonnen;
     const test::Opname voor = NeemOp(nietBegonnen);
     EXPECT_FALSE(nietBegonnen.BeoordeelRij().has_value());
@@ -111,7 +111,7 @@ TEST(BeoordeelRij, RefusedBeforeTheFirstGameAndAfterRowTwelve) {
 
 // Catches a new game that keeps the old row number, hidden code or input, or lets the
 // earlier game's rows into the count.
-TEST(Opnieuw, StartsOverInRowOneWithAFreshCode) {
+TEST(Opnieuw, startsOverInRowOneWithAFreshCode) {
     Spel spel = SpelMet({Code("BLAB"), Code("BBAA"), Code("CCCC")});
     Speel(spel, {{"ABCD", 0, 2, 3192}, {"EFGH", 0, 0, 936}, {"IJKL", 0, 1, 264}});
 
@@ -131,7 +131,7 @@ TEST(Opnieuw, StartsOverInRowOneWithAFreshCode) {
 
 // Catches a count that reads the wrong rows outside a turn: the previous game's rows after a
 // new game, the empty next row between turns, or a row past twelve after the last one.
-TEST(BerekenAantal, CountsTheRowsAssessedSoFarAtAnyMoment) {
+TEST(BerekenAantal, countsTheRowsAssessedSoFarAtAnyMoment) {
     struct Moment {
         const char* wat;
         std::vector<const char*> gokken;  // played against BCDE, then optionally a new game

@@ -31,7 +31,7 @@ constexpr int GokStap = 1;
 #endif
 
 std::int32_t TelNaEenRij(const LetterCode& gok, Beoordeling score) {
-    const Rij rij{gok, score};
+    const BeoordeeldeRij rij{gok, score};
     return TelMogelijkeCodes({&rij, 1});
 }
 std::int32_t TelNaEenRij(const char* gok, std::int32_t zwart, std::int32_t wit) {
@@ -42,7 +42,7 @@ std::int32_t TelNaEenRij(const char* gok, std::int32_t zwart, std::int32_t wit) 
 // matches, a position mixed up) and a keep flag cleared by the wrong result: for every guess
 // against every code the fast score equals Beoordeel, and after every first row (each of the
 // fourteen results, and 3/1 that no code gives) the count equals a plain filter by Beoordeel.
-TEST(TelMogelijkeCodes, ScoresAndCountsEveryFirstRowAsTheRuleDoes) {
+TEST(TelMogelijkeCodes, scoresAndCountsEveryFirstRowAsTheRuleDoes) {
     std::vector<LetterCode> alle;
     for (int n = 0; n < AantalCodes; ++n) {
         alle.push_back(test::CodeNummer(n));
@@ -70,7 +70,7 @@ TEST(TelMogelijkeCodes, ScoresAndCountsEveryFirstRowAsTheRuleDoes) {
 }
 
 // Catches scores outside the fourteen that wrap into real ones inside the byte arithmetic.
-TEST(TelMogelijkeCodes, CountsNothingForScoresNoCodeGives) {
+TEST(TelMogelijkeCodes, countsNothingForScoresNoCodeGives) {
     const Beoordeling onmogelijk[] = {{-1, 0}, {0, -1}, {5, 0}, {0, 5}, {3, 2}, {0, 256}, {256, 0}, {-4, 4}};
     for (const Beoordeling& score : onmogelijk) {
         EXPECT_EQ(TelNaEenRij(Code("ABCD"), score), 0) << score.Zwart << "/" << score.Wit;
@@ -85,7 +85,7 @@ struct Telling {
 
 // Catches a counter that misses candidates or scores them the wrong way round: a first
 // guess with four different letters splits the 20736 codes over the fourteen results.
-TEST(TelMogelijkeCodes, SplitsAllCodesAfterAFirstRowOfFourLetters) {
+TEST(TelMogelijkeCodes, splitsAllCodesAfterAFirstRowOfFourLetters) {
     const Telling tabel[] = {
         {0, 0, 4096}, {0, 1, 6944}, {0, 2, 3192}, {0, 3, 400}, {0, 4, 9},
         {1, 0, 2916}, {1, 1, 2052}, {1, 2, 348},  {1, 3, 8},   {2, 0, 600},
@@ -103,7 +103,7 @@ TEST(TelMogelijkeCodes, SplitsAllCodesAfterAFirstRowOfFourLetters) {
 }
 
 // Catches repeated letters counted more than once, and a wrong letter range (11^4, 10^4).
-TEST(TelMogelijkeCodes, CountsFirstRowsWithRepeatedLetters) {
+TEST(TelMogelijkeCodes, countsFirstRowsWithRepeatedLetters) {
     EXPECT_EQ(TelNaEenRij("AABB", 0, 0), 10000);
     EXPECT_EQ(TelNaEenRij("AAAA", 0, 0), 14641);
     EXPECT_EQ(TelNaEenRij("AAAA", 1, 0), 5324);
@@ -115,7 +115,7 @@ TEST(TelMogelijkeCodes, CountsFirstRowsWithRepeatedLetters) {
 // Catches rows that are skipped or not all applied (the last one, all after the first): over
 // seeded histories of 1 to 12 rows each count equals a plain filter of all codes. Half the
 // games draw from few letters, so repeated letters and narrow counts occur.
-TEST(TelMogelijkeCodes, MatchesAPlainFilterOverSeededHistories) {
+TEST(TelMogelijkeCodes, matchesAPlainFilterOverSeededHistories) {
     std::mt19937 generator(7);
     for (int spel = 0; spel < 12; ++spel) {
         std::uniform_int_distribution<int> letter(0, spel % 2 == 0 ? AantalLetters - 1 : 2);
@@ -125,7 +125,7 @@ TEST(TelMogelijkeCodes, MatchesAPlainFilterOverSeededHistories) {
             return code;
         };
         const LetterCode geheim = trek();
-        std::vector<Rij> rijen;
+        std::vector<BeoordeeldeRij> rijen;
         std::vector<LetterCode> mogelijk;
         for (int n = 0; n < AantalCodes; ++n) {
             mogelijk.push_back(test::CodeNummer(n));
@@ -143,7 +143,7 @@ TEST(TelMogelijkeCodes, MatchesAPlainFilterOverSeededHistories) {
 }
 
 // Catches a count before the first game that reads the empty rows: it counts every code.
-TEST(BerekenAantal, CountsEveryCodeBeforeAnyRow) {
+TEST(BerekenAantal, countsEveryCodeBeforeAnyRow) {
     EXPECT_EQ(Spel().BerekenAantal(), AantalCodes);
 }
 

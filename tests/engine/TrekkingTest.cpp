@@ -16,7 +16,7 @@ namespace {
 
 // Catches a draw outside 0 to 11 or a skewed one (a wrong modulus, a broken rejection):
 // a loose chi-square bound over many draws from a fixed seed.
-TEST(TrekTwaalf, DrawsEachOfTheTwelveValuesEquallyOften) {
+TEST(TrekTwaalf, drawsEachOfTheTwelveValuesEquallyOften) {
     std::mt19937_64 generator(20240611);
     constexpr int trekkingen = 120000;
     std::array<int, AantalLetters> keren{};
@@ -36,7 +36,7 @@ TEST(TrekTwaalf, DrawsEachOfTheTwelveValuesEquallyOften) {
 }
 
 // Catches letters outside A to L or a position that never sees some letter.
-TEST(KlokTrekking, CodesUseEveryLetterAtEveryPosition) {
+TEST(KlokTrekking, codesUseEveryLetterAtEveryPosition) {
     KlokTrekking klok;
     std::array<std::array<bool, AantalLetters>, CodeLengte> gezien{};
     for (int n = 0; n < 2000; ++n) {
@@ -72,7 +72,7 @@ int GelijkAanVorige(int n, Volgende volgende) {
 // platform whose clock ticks coarsely, only that number tells two series apart, both when
 // one generator is reseeded again and when the game's and the input row's generators
 // each start one.
-TEST(KlokTrekking, SeriesStartedWithinOneClockTickDrawDifferentCodes) {
+TEST(KlokTrekking, seriesStartedWithinOneClockTickDrawDifferentCodes) {
     const KlokTrekking::Klok stilstaand = [] { return std::uint64_t{0x5eed'0000'0001}; };
     KlokTrekking een(stilstaand);
     KlokTrekking spel(stilstaand);
@@ -101,7 +101,7 @@ TEST(KlokTrekking, SeriesStartedWithinOneClockTickDrawDifferentCodes) {
 }
 
 // Catches a default game that draws its code once, or reseeds from a fixed value.
-TEST(Opnieuw, TwoNewGamesInARowDrawFreshCodes) {
+TEST(Opnieuw, twoNewGamesInARowDrawFreshCodes) {
     Spel spel;
     EXPECT_LE(GelijkAanVorige(2000,
                               [&spel] {

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "forms/OnScreen.h"
+#include "forms/placement/OnScreen.h"
 
 namespace {
 

@@ -139,7 +139,7 @@ void Beurt(Spel& spel, std::vector<LetterCode>& mogelijk, int opdracht) {
     EIS(uitslag->Rij == r);
     EIS(uitslag->Score == score);
     EIS(uitslag->Gok == gok);
-    EIS(spel.RijVan(r) == (Rij{gok, score}));
+    EIS(spel.RijVan(r) == (BeoordeeldeRij{gok, score}));
     EIS(spel.RijNr() == r + 1);
     EIS(spel.Invoer() == gok && spel.GeheimeCode() == geheim);
     for (int s = 1; s < r; ++s) {

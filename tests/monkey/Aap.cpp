@@ -160,11 +160,9 @@ public:
     int Speel();
 
 private:
-    // --- set-up ---
     void KenBetekenissen();
     Betekenis BetekenisVan(QWidget* widget) const;
 
-    // --- the player ---
     std::uint64_t Kies(std::uint64_t n) { return kans_() % n; }
     bool Kans(int procent) { return Kies(100) < static_cast<std::uint64_t>(procent); }
     void Stap();
@@ -178,7 +176,6 @@ private:
     void SpeelMogelijkeCode();
     void SluitKnop(forms::TForm& form);
 
-    // --- one event: predict, do, check ---
     void Gebeurtenis(const std::string& wat, const Betekenis& betekenis, const std::function<void()>& doe);
     std::vector<std::string> Voorspel(const Betekenis& betekenis);
     void NaGebeurtenis(const Betekenis& betekenis);
@@ -195,6 +192,14 @@ private:
     void EisTekst(const std::string& echt, const std::string& verwacht, const std::string& wat) {
         Eis(echt == verwacht, wat + " shows \"" + echt + "\", not \"" + verwacht + "\"");
     }
+
+    // The windows as the program starts them, and each by its window name.
+    std::unique_ptr<Vensterset> vensters_;
+    TZelvar* Zelvar = nullptr;
+    TDlgBox1* DlgBox1 = nullptr;
+    TUitdagingDlg* UitdagingDlg = nullptr;
+    TGoedDlg* GoedDlg = nullptr;
+    TStreepDlg* StreepDlg = nullptr;
 
     std::uint64_t zaad_;
     long max_;
@@ -214,8 +219,6 @@ private:
     std::vector<forms::TForm*> modalen_;            // the open modal windows, innermost last
     std::map<std::string, long> telling_;
 };
-
-// --- set-up ---
 
 void Aap::KenBetekenissen() {
     auto zet = [this](const forms::TControl* c, Werking w, int index = 0, LetterCode vul = {}) {
@@ -266,16 +269,20 @@ Betekenis Aap::BetekenisVan(QWidget* widget) const {
 }
 
 int Aap::Speel() {
-    Opstarten();
-    KenBetekenissen();
     auto spel = std::make_unique<ZaadTrekking>(zaad_ * 2 + 1);
     auto reeks = std::make_unique<ZaadTrekking>(zaad_ * 2 + 2);
     spelTrekking_ = spel.get();
     reeksTrekking_ = reeks.get();
+    vensters_ = std::make_unique<Vensterset>(quorvant::Spel(), std::move(reeks));
+    Zelvar = vensters_->Zelvar.get();
+    DlgBox1 = vensters_->DlgBox1.get();
+    UitdagingDlg = vensters_->UitdagingDlg.get();
+    GoedDlg = vensters_->GoedDlg.get();
+    StreepDlg = vensters_->StreepDlg.get();
+    KenBetekenissen();
     Zelvar->Spel().GebruikTrekking(std::move(spel));
-    Zelvar->GebruikReeksTrekking(std::move(reeks));
     Zelvar->Show();
-    forms::Application.OnModal = [this](forms::TForm& form) { InModaal(form); };
+    vensters_->Application.OnModal = [this](forms::TForm& form) { InModaal(form); };
     // The first game was drawn from the clock; this one comes from the seed.
     Zelvar->Button3->Click();
     v_.geheim = spelTrekking_->LaatsteCode();
@@ -295,11 +302,9 @@ int Aap::Speel() {
     }
     // Before the leak check at exit, which ends the process on its own when it reports.
     std::fflush(stdout);
-    forms::Application.DestroyForms();
+    vensters_.reset();
     return 0;
 }
-
-// --- the player ---
 
 // One event (or a short run of them) on the main window or the open notepad.
 void Aap::Stap() {
@@ -507,8 +512,6 @@ void Aap::SluitModaal(forms::TForm& form) {
     }
 }
 
-// --- one event: predict, do, check ---
-
 void Aap::Gebeurtenis(const std::string& wat, const Betekenis& betekenis, const std::function<void()>& doe) {
     const std::string deze = "#" + std::to_string(++nummer_) + " " + wat;
     laatste_.push_back(deze);
@@ -646,15 +649,15 @@ void Aap::Controleer() {
     for (int r = 1; r <= static_cast<int>(v_.rijen.size()); ++r) {
         const LetterCode& rij = v_.rijen[static_cast<std::size_t>(r - 1)];
         const Beoordeling vers = TelBeoordeling(rij, v_.geheim);
-        Eis(spel.RijVan(r) == quorvant::Rij{rij, vers},
+        Eis(spel.RijVan(r) == quorvant::BeoordeeldeRij{rij, vers},
             "the record's row " + std::to_string(r));
     }
     ControleerBord();
     ControleerInvoer();
     ControleerStreep();
-    Eis(Zelvar->Image1->Picture() == (v_.logoIngedrukt ? PressedLogoPicture() : LogoPicture()),
+    Eis(Zelvar->Image1->Picture() == (v_.logoIngedrukt ? IngedruktLogo() : Logo()),
         "the main window's logo");
-    Eis(DlgBox1->Image1->Picture() == (v_.infoLogoIngedrukt ? PressedLogoPicture() : LogoPicture()),
+    Eis(DlgBox1->Image1->Picture() == (v_.infoLogoIngedrukt ? IngedruktLogo() : Logo()),
         "the information window's logo");
     if (open != DlgBox1) {
         Eis(DlgBox1->Memo1->Text() == v_.memo, "the help text changed while its window was closed");

@@ -35,7 +35,7 @@ constexpr std::array<std::array<std::uint8_t, 4>, 16> Palet = {{
 
 // A header Windows rejects or misreads, the palette out of order or in RGB, pixels flipped,
 // nibbles swapped, a mask that hides pixels, or an icon made from the wrong picture.
-TEST(Ico, HoldsOneOpaque32By32SixteenColourImageOfItsPicture) {
+TEST(Ico, holdsOneOpaque32By32SixteenColourImageOfItsPicture) {
     struct Geval {
         const char* pad;
         const char* const* xpm;

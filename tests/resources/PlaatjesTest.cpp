@@ -28,7 +28,7 @@ std::set<std::uint8_t> GebruikteKleuren(const PaletBeeld& beeld) {
 
 // A picture drawn outside the palette, with a transparent pixel, at another size or with a
 // stray colour outside its description.
-TEST(Plaatjes, EachIs32By32OpaqueInTheColoursOfItsDescription) {
+TEST(Plaatjes, eachIs32By32OpaqueInTheColoursOfItsDescription) {
     struct Geval {
         const char* naam;
         const char* const* xpm;
@@ -70,7 +70,7 @@ std::vector<Streep> StreepPerRij(const PaletBeeld& beeld) {
 
 // A stroke that is broken, wider or narrower than two pixels, runs up to the right, or
 // misses the corner it must start or end in.
-TEST(Plaatjes, RedStrokeIsTwoPixelsWideRunningDownToTheRight) {
+TEST(Plaatjes, redStrokeIsTwoPixelsWideRunningDownToTheRight) {
     const auto logo = StreepPerRij(LeesXpm(quorvant::plaatjes::Logo()));
     const auto ingedrukt = StreepPerRij(LeesXpm(quorvant::plaatjes::LogoIngedrukt()));
     for (const auto* streep : {&logo, &ingedrukt}) {
@@ -89,7 +89,7 @@ TEST(Plaatjes, RedStrokeIsTwoPixelsWideRunningDownToTheRight) {
 }
 
 // The pressed logo drawn with other letters, or its stroke still over the first letter.
-TEST(Plaatjes, PressedLogoDiffersOnlyWhereTheStrokeMovedFromFirstToSecondLetter) {
+TEST(Plaatjes, pressedLogoDiffersOnlyWhereTheStrokeMovedFromFirstToSecondLetter) {
     const auto logo = LeesXpm(quorvant::plaatjes::Logo());
     const auto ingedrukt = LeesXpm(quorvant::plaatjes::LogoIngedrukt());
     int eersteLetterBedekt = 0, tweedeLetterBedekt = 0;
@@ -117,7 +117,7 @@ TEST(Plaatjes, PressedLogoDiffersOnlyWhereTheStrokeMovedFromFirstToSecondLetter)
 }
 
 // A frame that is not square or a shadow that is solid or falls elsewhere than lower right.
-TEST(Plaatjes, InfoIconIsASquareFrameWithAChequeredShadowLowerRight) {
+TEST(Plaatjes, infoIconIsASquareFrameWithAChequeredShadowLowerRight) {
     const auto icoon = LeesXpm(quorvant::plaatjes::InfoIcoon());
     int links = Maat, boven = Maat, rechts = -1, onder = -1;
     for (int y = 0; y < Maat; ++y) {
@@ -149,7 +149,7 @@ TEST(Plaatjes, InfoIconIsASquareFrameWithAChequeredShadowLowerRight) {
 }
 
 // The reader accepting what an opaque 16-colour icon cannot hold, or misreading what it can.
-TEST(Xpm, RefusesTransparentForeignAndMalformedPictures) {
+TEST(Xpm, refusesTransparentForeignAndMalformedPictures) {
     struct Geval {
         const char* fout;
         std::vector<const char*> xpm;
@@ -177,7 +177,7 @@ TEST(Xpm, RefusesTransparentForeignAndMalformedPictures) {
 }
 
 // Keys of two characters, lower-case hex and other contexts before "c" read to the wrong colour.
-TEST(Xpm, ReadsColourNumbersRowByRowFromTheTop) {
+TEST(Xpm, readsColourNumbersRowByRowFromTheTop) {
     const char* const xpm[] = {"3 2 3 2", "aa m #FFFFFF c #800000", "ab c #c0c0c0", "ba c #00ffff",
                                "aaabba", "baaaab"};
     const auto beeld = LeesXpm(xpm);

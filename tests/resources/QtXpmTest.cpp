@@ -11,7 +11,7 @@
 namespace {
 
 // An XPM detail Qt reads otherwise (or not at all) would show the windows other pictures.
-TEST(Plaatjes, QtReadsEachPictureToTheSameOpaquePixels) {
+TEST(Plaatjes, qtReadsEachPictureToTheSameOpaquePixels) {
     const struct {
         const char* naam;
         const char* const* xpm;

@@ -6,12 +6,9 @@
 
 #include "app/Project1.h"
 #include "engine/Beoordeling.h"
-#include "forms/Application.h"
-#include "ui/Unit1.h"
 
 int main() {
-    Opstarten();
-    std::printf("%s\n", quorvant::Tekst(Zelvar->Spel().GeheimeCode()).c_str());
-    forms::Application.DestroyForms();
+    const Vensterset vensters;
+    std::printf("%s\n", quorvant::Tekst(vensters.Zelvar->Spel().GeheimeCode()).c_str());
     return 0;
 }

@@ -50,13 +50,13 @@ inline void VerwachtLogoDruk(const forms::TImage& logo) {
     const QPoint buiten(-30, 60);
     for (const Geval& g : gevallen) {
         QTest::mousePress(w, g.knop, Qt::NoModifier, binnen);
-        EXPECT_TRUE(logo.Picture() == PressedLogoPicture()) << logo.Name();
+        EXPECT_TRUE(logo.Picture() == IngedruktLogo()) << logo.Name();
         QTest::mouseRelease(w, g.knop, Qt::NoModifier, g.buiten ? buiten : binnen);
-        EXPECT_EQ(logo.Picture() == PressedLogoPicture(), g.ingedruktNaLoslaten)
+        EXPECT_EQ(logo.Picture() == IngedruktLogo(), g.ingedruktNaLoslaten)
             << logo.Name() << " button " << g.knop << (g.buiten ? " released outside" : " released over it");
         // The next release over the logo always restores it.
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, binnen);
-        EXPECT_TRUE(logo.Picture() == LogoPicture()) << logo.Name();
+        EXPECT_TRUE(logo.Picture() == Logo()) << logo.Name();
     }
 }
 

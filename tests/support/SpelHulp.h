@@ -79,7 +79,7 @@ struct Opname {
     LetterCode GeheimeCode;
     LetterCode Invoer;
     std::int32_t RijNr;
-    std::array<Rij, AantalRijen> Rijen;
+    std::array<BeoordeeldeRij, AantalRijen> Rijen;
     friend bool operator==(const Opname&, const Opname&) = default;
 };
 

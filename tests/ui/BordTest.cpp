@@ -10,7 +10,9 @@ using namespace venstertest;
 
 namespace {
 
-class BordTest : public VenstersTest {
+// The main window alone, with stand-ins for the messages: every turn's outcome is on the board
+// and in what the main window opened.
+class BordTest : public ZelvarTest {
 protected:
     // The board's text of the hidden code, or "    " while it is hidden.
     std::string CodeOpBord() const {
@@ -42,12 +44,10 @@ protected:
             EXPECT_EQ(Zelvar->bz(r)->Caption(), " ") << "row " << r;
         }
     }
-    // Every modal message opened so far is answered at once; the reveal happens before
-    // "Goed!" opens, so GoedDlg's answer checks it through this flag.
+    // The reveal happens before "Goed!" opens, so GoedDlg's opening is written down with it.
     void OnthullingBijGoed() {
-        forms::Application.OnModal = [this](forms::TForm& form) {
+        bijOpenen = [this](forms::TForm& form) {
             geopend.push_back(form.Name() + (form.Name() == "GoedDlg" && CodeOnthuld() ? "+code" : ""));
-            Klik(form.FindComponent("OKBtn"));
         };
     }
 };
@@ -113,12 +113,12 @@ TEST_F(BordTest, rowTwelveRevealsTheCodeAndATurnAfterItChangesNothing) {
         EXPECT_EQ(Zelvar->Aantal(12)->Text(), g.aantalNaRij11) << "only the count after row 11 is shown";
 
         const auto record = quorvant::test::NeemOp(Zelvar->Spel());
-        const std::vector<std::string> teksten = BordTeksten();
+        const std::vector<std::string> teksten = BordTeksten(*Zelvar);
         geopend.clear();
         Klik(Zelvar->Button2);
         EXPECT_TRUE(geopend.empty());
         EXPECT_TRUE(quorvant::test::NeemOp(Zelvar->Spel()) == record);
-        EXPECT_EQ(BordTeksten(), teksten);
+        EXPECT_EQ(BordTeksten(*Zelvar), teksten);
         EXPECT_TRUE(Zelvar->Button2->Widget()->isEnabled());
     }
 }
@@ -168,12 +168,14 @@ TEST_F(BordTest, nieuwResetsTheWholeBoardInAnyState) {
     }
 }
 
+class BordVenstersTest : public VenstersTest {};
+
 // Guards "Sluiten": it ends the program at once, with every window closed.
-TEST_F(BordTest, sluitenEndsTheProgram) {
+TEST_F(BordVenstersTest, sluitenEndsTheProgram) {
     Klik(Zelvar->Button13);
     ASSERT_TRUE(StreepDlg->Visible());
     Klik(Zelvar->Button1);
-    EXPECT_TRUE(forms::Application.Terminated());
+    EXPECT_TRUE(Application().Terminated());
     EXPECT_FALSE(Zelvar->Visible());
     EXPECT_FALSE(StreepDlg->Visible());
 }

@@ -15,7 +15,6 @@
 #include "forms/Label.h"
 
 using namespace venstertest;
-using forms::Application;
 
 namespace {
 
@@ -106,7 +105,7 @@ TEST_F(FoutInHandlerTest, errorInsideAModalWindowLeavesItOpenAndWorking) {
     DlgBox1->OKBtn->OnClick = [] { throw std::runtime_error("Sluiten mislukt"); };
     GezienBericht gezien;
     bool nogOpen = false;
-    Application.OnModal = [&](forms::TForm& form) {
+    Application().OnModal = [&](forms::TForm& form) {
         geopend.push_back(form.Name());
         SluitVolgendBericht(gezien);
         Klik(DlgBox1->OKBtn);

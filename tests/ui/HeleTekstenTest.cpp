@@ -20,7 +20,7 @@ protected:
     // own font. Returns how many labels it measured, so a step cannot pass by seeing none.
     int VerwachtHeleLabels(const std::string& stap) {
         int gemeten = 0;
-        for (const auto& form : forms::Application.Forms()) {
+        for (const auto& form : Application().Forms()) {
             if (!form->Visible()) {
                 continue;
             }
@@ -45,7 +45,7 @@ protected:
 TEST_F(HeleTekstenTest, everyVisibleLabelShowsItsWholeTextAfterEveryStepOfAGame) {
     // Messages are measured while they are open, then closed with "Sluiten".
     std::vector<std::string> meldingen;
-    forms::Application.OnModal = [&](forms::TForm& form) {
+    Application().OnModal = [&](forms::TForm& form) {
         meldingen.push_back(form.Name());
         EXPECT_GE(VerwachtHeleLabels(form.Name() + " open"), 1) << form.Name();
         Klik(form.FindComponent("OKBtn"));
@@ -64,21 +64,21 @@ TEST_F(HeleTekstenTest, everyVisibleLabelShowsItsWholeTextAfterEveryStepOfAGame)
         {"row 1 scored, the challenge", [this] { Beoordeel("AABB"); }},
         {"row 2 right, Goed!", [this] { Beoordeel("BBAA"); }},
         {"row 3 after the win, the challenge", [this] { Beoordeel("ABAB"); }},
-        {"Nieuw", [] { Klik(Zelvar->Button3); }},
+        {"Nieuw", [this] { Klik(Zelvar->Button3); }},
         {"row 1 of the new game", [this] { Beoordeel("ABCD"); }},
         {"row 2 of the new game", [this] { Beoordeel("CCCC"); }},
         {"row 3 of the new game, the challenge", [this] { Beoordeel("DCCC"); }},
         {"row 4 of the new game", [this] { Beoordeel("CCCD"); }},
-        {"Info", [] { Klik(Zelvar->Button4); }},
-        {"the notepad", [] { Klik(Zelvar->Button13); }},
-        {"A to Uit by a click", [] { Klik(StreepDlg->L(1)); }},
-        {"B to In by its button", [] { Klik(StreepDlg->ZK(2)); }},
-        {"C to Uit by its button", [] { Klik(StreepDlg->WK(3)); }},
-        {"D to In and back by a click on it", [] {
+        {"Info", [this] { Klik(Zelvar->Button4); }},
+        {"the notepad", [this] { Klik(Zelvar->Button13); }},
+        {"A to Uit by a click", [this] { Klik(StreepDlg->L(1)); }},
+        {"B to In by its button", [this] { Klik(StreepDlg->ZK(2)); }},
+        {"C to Uit by its button", [this] { Klik(StreepDlg->WK(3)); }},
+        {"D to In and back by a click on it", [this] {
              Klik(StreepDlg->ZK(4));
              Klik(StreepDlg->Z(4));
          }},
-        {"every letter aside", [] {
+        {"every letter aside", [this] {
              for (int rij = 5; rij <= 12; ++rij) {
                  if (rij % 2 == 0) {
                      Klik(StreepDlg->ZK(rij));
@@ -87,7 +87,7 @@ TEST_F(HeleTekstenTest, everyVisibleLabelShowsItsWholeTextAfterEveryStepOfAGame)
                  }
              }
          }},
-        {"Herstel", [] { Klik(StreepDlg->Button1); }},
+        {"Herstel", [this] { Klik(StreepDlg->Button1); }},
         {"rows 5 to 12 of the new game", [this] {
              for (const char* gok : {"DDDD", "CDCD", "CCDD", "DCDC", "CDDC", "DCCD", "DDCC", "CCCD"}) {
                  Beoordeel(gok);

@@ -85,7 +85,7 @@ TEST_F(InfoTest, enterOnTheFirstOpeningClosesItEscapeDoesNot) {
     std::string focus;
     bool openNaEscape = false;
     QPoint midden;
-    forms::Application.OnModal = [&](forms::TForm& form) {
+    Application().OnModal = [&](forms::TForm& form) {
         geopend.push_back(form.Name());
         focus = FocusNaam(form);
         midden = form.Widget()->geometry().center();
@@ -110,7 +110,7 @@ TEST_F(InfoTest, textTypedInTheMemoStaysUntilTheProgramEnds) {
     const std::string getypt = "Hallo\n" + std::string(Helptekst);
     std::string focusNaTab;
     bool openNaEnter = false;
-    forms::Application.OnModal = [&](forms::TForm& form) {
+    Application().OnModal = [&](forms::TForm& form) {
         Toets(form, Qt::Key_Tab);
         focusNaTab = FocusNaam(form);
         QTest::keyClicks(form.Widget()->focusWidget(), "Hallo");
@@ -126,7 +126,7 @@ TEST_F(InfoTest, textTypedInTheMemoStaysUntilTheProgramEnds) {
     std::string tekst;
     std::string focus;
     std::string focusNaTweedeTab;
-    forms::Application.OnModal = [&](forms::TForm& form) {
+    Application().OnModal = [&](forms::TForm& form) {
         tekst = DlgBox1->Memo1->Text();
         focus = FocusNaam(form);
         Toets(form, Qt::Key_Tab);
@@ -138,7 +138,6 @@ TEST_F(InfoTest, textTypedInTheMemoStaysUntilTheProgramEnds) {
     EXPECT_EQ(focus, "Memo1");
     EXPECT_EQ(focusNaTweedeTab, "OKBtn") << "the Tab order wraps round";
 
-    forms::Application.DestroyForms();
     Opstarten();
     EXPECT_EQ(DlgBox1->Memo1->Text(), std::string(Helptekst));
 }
@@ -146,7 +145,7 @@ TEST_F(InfoTest, textTypedInTheMemoStaysUntilTheProgramEnds) {
 // Guards the logo press: only the picture changes, and only a left press keeps the mouse, so a
 // right or middle press released outside leaves the pressed logo.
 TEST_F(InfoTest, logoPressShowsThePressedPictureUntilItsRelease) {
-    forms::Application.OnModal = [&](forms::TForm& form) {
+    Application().OnModal = [&](forms::TForm& form) {
         QWidget* logo = DlgBox1->Image1->Widget();
         // Bevel3 lies on top of the logo but must not catch its clicks.
         EXPECT_EQ(form.Widget()->childAt(logo->mapTo(form.Widget(), logo->rect().center())), logo);
@@ -155,8 +154,8 @@ TEST_F(InfoTest, logoPressShowsThePressedPictureUntilItsRelease) {
         Klik(DlgBox1->OKBtn);
     };
     DlgBox1->ShowModal();
-    EXPECT_TRUE(DlgBox1->Plaatje1->Picture() == LogoPicture());
-    EXPECT_TRUE(DlgBox1->Plaatje2->Picture() == PressedLogoPicture());
+    EXPECT_TRUE(DlgBox1->Plaatje1->Picture() == Logo());
+    EXPECT_TRUE(DlgBox1->Plaatje2->Picture() == IngedruktLogo());
     EXPECT_GE(DlgBox1->Plaatje1->Left(), 450);
     EXPECT_GE(DlgBox1->Plaatje2->Left(), 450);
     EXPECT_EQ(DlgBox1->Memo1->Text(), std::string(Helptekst));

@@ -3,6 +3,8 @@
 // The input row: stepping with wrap-around, the three markings, quick fills and the random series.
 #include "tests/support/Vensters.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <map>
 #include <set>
 #include <sstream>
@@ -13,7 +15,8 @@ using namespace venstertest;
 
 namespace {
 
-class InvoerRijTest : public VenstersTest {
+// The main window alone: the input row opens nothing.
+class InvoerRijTest : public ZelvarTest {
 protected:
     void KlikReeks(const std::string& reeks) {
         std::istringstream namen(reeks);
@@ -88,7 +91,7 @@ TEST_F(InvoerRijTest, clickSequencesGiveTheirLettersAndMarkings) {
 
 // Guards "XXXX": a fresh series at every press, drawn from the series source, colours kept.
 TEST_F(InvoerRijTest, randomSeriesFillsFromItsOwnDrawAndKeepsColours) {
-    Zelvar->GebruikReeksTrekking(std::make_unique<quorvant::test::VasteTrekking>(
+    Maak(std::make_unique<quorvant::test::VasteTrekking>(
         std::vector<quorvant::LetterCode>{quorvant::Code("KALB"), quorvant::Code("LLLA")}));
     const auto geheim = Zelvar->Spel().GeheimeCode();
     KlikReeks("Vast2 Vast2 vast4 RandomKnop");
@@ -117,6 +120,15 @@ TEST_F(InvoerRijTest, clockSeriesStaysWithinTheTwelveLetters) {
     }
     EXPECT_EQ(gezien.size(), 12u);
     EXPECT_GT(reeksen.size(), 290u) << "presses in quick succession must not repeat a series";
+}
+
+// Guards the helper that every window test composes its guesses with: no step reaches another
+// letter at a fixed position, and the helper must fail the test there at once, not step for ever.
+TEST_F(InvoerRijTest, composingAGuessOverAFixedPositionFailsAtOnce) {
+    Klik(Zelvar->Vast2);
+    Klik(Zelvar->Vast2);
+    EXPECT_NONFATAL_FAILURE(ZetInvoer("ACCD"), "position 2 never shows C");
+    EXPECT_EQ(InvoerOpScherm(), "ABCD");
 }
 
 }  // namespace

@@ -13,7 +13,16 @@ using namespace venstertest;
 
 namespace {
 
-class MeldingenTest : public VenstersTest {};
+class MeldingenTest : public VenstersTest {
+protected:
+    // A label is fitted to its text when its window is first shown, as a player first sees it.
+    void ToonElkVensterEenKeer() {
+        for (const auto& form : Application().Forms()) {
+            form->Widget()->show();
+            form->Widget()->hide();
+        }
+    }
+};
 
 // Guards the messages' fixed texts, with the accents and the leading space.
 TEST_F(MeldingenTest, messagesCarryTheirTexts) {
@@ -26,18 +35,10 @@ TEST_F(MeldingenTest, messagesCarryTheirTexts) {
     EXPECT_EQ(UitdagingDlg->Label3->Left(), UitdagingDlg->Label2->Left() - 5);
 }
 
-// A label is fitted to its text when its window is first shown, as a player first sees it.
-void ToonElkVensterEenKeer() {
-    for (const auto& form : forms::Application.Forms()) {
-        form->Widget()->show();
-        form->Widget()->hide();
-    }
-}
-
 // Guards the stand-in fonts: no fixed-size label of any window may cut off its text.
 TEST_F(MeldingenTest, everyFixedLabelShowsItsWholeText) {
     ToonElkVensterEenKeer();
-    for (const auto& form : forms::Application.Forms()) {
+    for (const auto& form : Application().Forms()) {
         for (const auto& control : form->Controls()) {
             auto* label = dynamic_cast<forms::TLabel*>(control.get());
             if (label == nullptr) {
@@ -55,7 +56,7 @@ TEST_F(MeldingenTest, everyFixedLabelShowsItsWholeText) {
 TEST_F(MeldingenTest, aNarrowedLabelWouldNotFitOneStretchWider) {
     ToonElkVensterEenKeer();
     int versmald = 0;
-    for (const auto& form : forms::Application.Forms()) {
+    for (const auto& form : Application().Forms()) {
         for (const auto& control : form->Controls()) {
             auto* label = dynamic_cast<forms::TLabel*>(control.get());
             const int rek = label == nullptr ? QFont::AnyStretch : label->Widget()->font().stretch();
@@ -89,7 +90,7 @@ TEST_F(MeldingenTest, enterSpaceAndCloseBoxCloseAMessageEscapeDoesNot) {
     for (const Geval& g : gevallen) {
         bool openNaEscape = false;
         std::string focus;
-        forms::Application.OnModal = [&](forms::TForm& form) {
+        Application().OnModal = [&](forms::TForm& form) {
             focus = FocusNaam(form);
             Toets(form, Qt::Key_Escape);
             openNaEscape = form.Visible() && form.Modal();
@@ -113,7 +114,7 @@ TEST_F(MeldingenTest, enterSpaceAndCloseBoxCloseAMessageEscapeDoesNot) {
 // Guards placement: centred on the first opening, then where the player left it.
 TEST_F(MeldingenTest, aMovedMessageOpensWhereItWasLeft) {
     QPoint eerste;
-    forms::Application.OnModal = [&](forms::TForm& form) {
+    Application().OnModal = [&](forms::TForm& form) {
         eerste = form.Widget()->pos();
         form.Widget()->move(eerste + QPoint(40, 30));
         Klik(form.FindComponent("OKBtn"));
@@ -124,7 +125,7 @@ TEST_F(MeldingenTest, aMovedMessageOpensWhereItWasLeft) {
     EXPECT_LE(std::abs(venster.center().x() - scherm.center().x()), 2);
     EXPECT_LE(std::abs(venster.center().y() - scherm.center().y()), 2);
     QPoint tweede;
-    forms::Application.OnModal = [&](forms::TForm& form) {
+    Application().OnModal = [&](forms::TForm& form) {
         tweede = form.Widget()->pos();
         Klik(form.FindComponent("OKBtn"));
     };

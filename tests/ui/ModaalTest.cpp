@@ -35,50 +35,12 @@ struct Invoer {
     std::function<void()> geef;
 };
 
-// Input to the main window that changes the game when it arrives.
-std::vector<Invoer> InvoerVoorHoofdvenster() {
-    return {
-        {"click on Geef een beoordeling", [] { KlikVanBuiten(Zelvar->Button2); }},
-        {"click on Nieuw", [] { KlikVanBuiten(Zelvar->Button3); }},
-        {"click on the first letter's up button", [] { KlikVanBuiten(Zelvar->Button5); }},
-        {"Return on Geef een beoordeling", [] { ToetsVanBuiten(Zelvar->Button2, Qt::Key_Return); }},
-        {"Space on the first letter's up button", [] { ToetsVanBuiten(Zelvar->Button5, Qt::Key_Space); }},
-    };
-}
-
-// Input to the open notepad that moves a letter, resets the rows or closes it when it arrives;
-// Kladblok() has set rows E and F aside, so "Herstel" and the side labels have work to do.
-std::vector<Invoer> InvoerVoorKladblok() {
-    return {
-        {"click on the notepad's middle C", [] { KlikVanBuiten(StreepDlg->L(3)); }},
-        {"click on the notepad's E in Uit", [] { KlikVanBuiten(StreepDlg->W(5)); }},
-        {"click on the notepad's F in In", [] { KlikVanBuiten(StreepDlg->Z(6)); }},
-        {"click on the notepad's In button of G", [] { KlikVanBuiten(StreepDlg->ZK(7)); }},
-        {"click on the notepad's Uit button of H", [] { KlikVanBuiten(StreepDlg->WK(8)); }},
-        {"click on the notepad's Herstel", [] { KlikVanBuiten(StreepDlg->Button1); }},
-        {"Return on the notepad's Sluiten", [] { ToetsVanBuiten(StreepDlg->OKBtn, Qt::Key_Return); }},
-        {"Return on the notepad's Uit button of K", [] { ToetsVanBuiten(StreepDlg->WK(11), Qt::Key_Return); }},
-    };
-}
-
-// The notepad open, every row in the middle but E in Uit and F in In.
-void Kladblok() {
-    Klik(Zelvar->Button13);
-    Klik(StreepDlg->Button1);
-    Klik(StreepDlg->L(5));
-    Klik(StreepDlg->ZK(6));
-}
-
 // Each window that a modal window must hold, with the input that would change something there.
 struct Doelvenster {
     const char* naam;
     bool kladblokOpen;
     std::vector<Invoer> invoer;
 };
-
-std::vector<Doelvenster> Doelvensters() {
-    return {{"main window", false, InvoerVoorHoofdvenster()}, {"notepad", true, InvoerVoorKladblok()}};
-}
 
 // What the player can see of the program: the record behind it, the main window's texts, the
 // notepad's rows (In, middle and Uit of each letter: " C " in the middle, "  C" in Uit) and the
@@ -92,13 +54,52 @@ struct Toestand {
 
 class ModaalTest : public VenstersTest {
 protected:
+    // Input to the main window that changes the game when it arrives.
+    std::vector<Invoer> InvoerVoorHoofdvenster() const {
+        return {
+            {"click on Geef een beoordeling", [this] { KlikVanBuiten(Zelvar->Button2); }},
+            {"click on Nieuw", [this] { KlikVanBuiten(Zelvar->Button3); }},
+            {"click on the first letter's up button", [this] { KlikVanBuiten(Zelvar->Button5); }},
+            {"Return on Geef een beoordeling", [this] { ToetsVanBuiten(Zelvar->Button2, Qt::Key_Return); }},
+            {"Space on the first letter's up button", [this] { ToetsVanBuiten(Zelvar->Button5, Qt::Key_Space); }},
+        };
+    }
+
+    // Input to the open notepad that moves a letter, resets the rows or closes it when it arrives;
+    // Kladblok() has set rows E and F aside, so "Herstel" and the side labels have work to do.
+    std::vector<Invoer> InvoerVoorKladblok() const {
+        return {
+            {"click on the notepad's middle C", [this] { KlikVanBuiten(StreepDlg->L(3)); }},
+            {"click on the notepad's E in Uit", [this] { KlikVanBuiten(StreepDlg->W(5)); }},
+            {"click on the notepad's F in In", [this] { KlikVanBuiten(StreepDlg->Z(6)); }},
+            {"click on the notepad's In button of G", [this] { KlikVanBuiten(StreepDlg->ZK(7)); }},
+            {"click on the notepad's Uit button of H", [this] { KlikVanBuiten(StreepDlg->WK(8)); }},
+            {"click on the notepad's Herstel", [this] { KlikVanBuiten(StreepDlg->Button1); }},
+            {"Return on the notepad's Sluiten", [this] { ToetsVanBuiten(StreepDlg->OKBtn, Qt::Key_Return); }},
+            {"Return on the notepad's Uit button of K",
+             [this] { ToetsVanBuiten(StreepDlg->WK(11), Qt::Key_Return); }},
+        };
+    }
+
+    // The notepad open, every row in the middle but E in Uit and F in In.
+    void Kladblok() const {
+        Klik(Zelvar->Button13);
+        Klik(StreepDlg->Button1);
+        Klik(StreepDlg->L(5));
+        Klik(StreepDlg->ZK(6));
+    }
+
+    std::vector<Doelvenster> Doelvensters() const {
+        return {{"main window", false, InvoerVoorHoofdvenster()}, {"notepad", true, InvoerVoorKladblok()}};
+    }
+
     Toestand Neem() const {
-        Toestand t{quorvant::test::NeemOp(Zelvar->Spel()), BordTeksten(), {}, {}};
+        Toestand t{quorvant::test::NeemOp(Zelvar->Spel()), BordTeksten(*Zelvar), {}, {}};
         for (int rij = 1; rij <= 12; ++rij) {
             t.kladblok.push_back(StreepDlg->Z(rij)->Caption() + StreepDlg->L(rij)->Caption() +
                                  StreepDlg->W(rij)->Caption());
         }
-        for (const auto& form : forms::Application.Forms()) {
+        for (const auto& form : Application().Forms()) {
             if (form->Visible()) {
                 t.zichtbaar.push_back(form->Name());
             }
@@ -120,9 +121,9 @@ TEST_F(ModaalTest, noOtherWindowTakesAClickOrAKeyWhileAModalWindowIsOpen) {
     const Opening openingen[] = {
         {"UitdagingDlg", [this] { Beoordeel("AABB"); }},
         {"GoedDlg", [this] { Beoordeel("BBAA"); }},
-        {"DlgBox1", [] { Klik(Zelvar->Button4); }},
+        {"DlgBox1", [this] { Klik(Zelvar->Button4); }},
     };
-    const auto beantwoord = forms::Application.OnModal;
+    const auto beantwoord = Application().OnModal;
     for (const Opening& o : openingen) {
         for (const Doelvenster& doel : Doelvensters()) {
             for (const Invoer& invoer : doel.invoer) {
@@ -147,7 +148,7 @@ TEST_F(ModaalTest, noOtherWindowTakesAClickOrAKeyWhileAModalWindowIsOpen) {
                         std::_Exit(1);
                     }
                 });
-                forms::Application.OnModal = [&](forms::TForm& form) {
+                Application().OnModal = [&](forms::TForm& form) {
                     if (++diepte == 1) {
                         voor = Neem();
                         invoer.geef();

@@ -12,24 +12,56 @@
 #include "forms/Label.h"
 
 using namespace venstertest;
-using forms::Application;
 
 namespace {
 
 class StartTest : public VenstersTest {};
 
+// Draws AAAA and writes down, at each reseed (one per new game), which of the five windows exist.
+class KijkendeTrekking final : public quorvant::Trekking {
+public:
+    explicit KijkendeTrekking(std::vector<std::vector<std::string>>& gezien) : gezien_(gezien) {}
+    void Herzaai() override {
+        std::vector<std::string> namen;
+        for (const char* naam : {"Zelvar", "DlgBox1", "UitdagingDlg", "GoedDlg", "StreepDlg"}) {
+            for (const QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName() == QLatin1String(naam)) {
+                    namen.emplace_back(naam);
+                }
+            }
+        }
+        gezien_.push_back(namen);
+    }
+    int Trek() override { return 0; }
+
+private:
+    std::vector<std::vector<std::string>>& gezien_;
+};
+
 // Guards the creation order: the first window created must be the main window.
 TEST_F(StartTest, allFiveWindowsExistInOrderAndOnlyTheMainWindowShows) {
     const std::vector<std::string> namen = {"Zelvar", "DlgBox1", "UitdagingDlg", "GoedDlg", "StreepDlg"};
-    ASSERT_EQ(Application.Forms().size(), namen.size());
+    ASSERT_EQ(Application().Forms().size(), namen.size());
     for (std::size_t i = 0; i < namen.size(); ++i) {
-        EXPECT_EQ(Application.Forms()[i]->Name(), namen[i]);
-        EXPECT_EQ(Application.Forms()[i]->Visible(), i == 0) << namen[i];
+        EXPECT_EQ(Application().Forms()[i]->Name(), namen[i]);
+        EXPECT_EQ(Application().Forms()[i]->Visible(), i == 0) << namen[i];
     }
-    EXPECT_EQ(Application.MainForm(), Zelvar);
-    EXPECT_EQ(Application.Title(), "Quorvant");
+    EXPECT_EQ(Application().MainForm(), Zelvar);
+    EXPECT_EQ(Application().Title(), "Quorvant");
     // The first game was started while the main window was created.
     EXPECT_EQ(Zelvar->Spel().RijNr(), 1);
+}
+
+// Guards the timing of the creation order: creating the main window starts the first game, so
+// its hidden code is drawn while the main window exists and the other four do not yet.
+TEST_F(StartTest, theFirstHiddenCodeIsDrawnBeforeTheOtherFourWindowsExist) {
+    std::vector<std::vector<std::string>> bijTrekking;
+    quorvant::Spel spel;
+    spel.GebruikTrekking(std::make_unique<KijkendeTrekking>(bijTrekking));
+    Opstarten(std::move(spel));
+    ASSERT_EQ(bijTrekking.size(), 1u) << "one new game during start-up";
+    EXPECT_EQ(bijTrekking[0], std::vector<std::string>{"Zelvar"});
+    EXPECT_EQ(quorvant::Tekst(Zelvar->Spel().GeheimeCode()), "AAAA");
 }
 
 // Guards captions (nothing appended), client sizes and the fixed dialog frame.
@@ -164,7 +196,7 @@ TEST_F(StartTest, escapeClosesNothing) {
     Zelvar->p(5, 2)->Widget()->setFocus();
     Toets(*Zelvar, Qt::Key_Escape);
     EXPECT_TRUE(Zelvar->Visible());
-    EXPECT_FALSE(Application.Terminated());
+    EXPECT_FALSE(Application().Terminated());
 }
 
 // Guards Enter and Space in the main window: they press the focused button, and nothing
@@ -192,8 +224,8 @@ TEST_F(StartTest, enterAndSpacePressOnlyTheFocusedButton) {
 TEST_F(StartTest, logoPressShowsThePressedPictureUntilItsRelease) {
     const auto voor = quorvant::test::NeemOp(Zelvar->Spel());
     VerwachtLogoDruk(*Zelvar->Image1);
-    EXPECT_TRUE(Zelvar->Plaatje1->Picture() == LogoPicture());
-    EXPECT_TRUE(Zelvar->Plaatje2->Picture() == PressedLogoPicture());
+    EXPECT_TRUE(Zelvar->Plaatje1->Picture() == Logo());
+    EXPECT_TRUE(Zelvar->Plaatje2->Picture() == IngedruktLogo());
     EXPECT_TRUE(quorvant::test::NeemOp(Zelvar->Spel()) == voor);
     EXPECT_EQ(Zelvar->p(1, 1)->Text(), " ");
     EXPECT_TRUE(geopend.empty());

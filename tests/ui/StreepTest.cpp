@@ -56,60 +56,61 @@ char Na(char van, Actie actie) {
     return '?';
 }
 
-forms::TControl* Doel(Actie actie, int rij) {
-    switch (actie) {
-        case Actie::KlikL: return StreepDlg->L(rij);
-        case Actie::KlikZ: return StreepDlg->Z(rij);
-        case Actie::KlikW: return StreepDlg->W(rij);
-        case Actie::InKnop: return StreepDlg->ZK(rij);
-        case Actie::UitKnop: return StreepDlg->WK(rij);
-    }
-    return nullptr;
-}
-
-// The row's placement as its labels show it; '?' unless exactly one label shows the row's
-// letter and the other two hold a blank " ".
-char PlaatsVan(int rij) {
-    const std::string x(1, static_cast<char>('A' + rij - 1));
-    const std::string z = StreepDlg->Z(rij)->Caption();
-    const std::string l = StreepDlg->L(rij)->Caption();
-    const std::string w = StreepDlg->W(rij)->Caption();
-    if (z == " " && l == x && w == " ") {
-        return 'M';
-    }
-    if (z == x && l == " " && w == " ") {
-        return 'I';
-    }
-    if (z == " " && l == " " && w == x) {
-        return 'U';
-    }
-    return '?';
-}
-
-std::string Plaatsen() {
-    std::string plaatsen;
-    for (int r = 1; r <= 12; ++r) {
-        plaatsen += PlaatsVan(r);
-    }
-    return plaatsen;
-}
-
-// A left click at `lokaal` in the control, delivered to whatever widget the window has there,
-// so a click that another control would catch does not count.
-void KlikOp(const forms::TControl* control, QPoint lokaal) {
-    QWidget* venster = StreepDlg->Widget();
-    const QPoint punt = control->Widget()->mapTo(venster, lokaal);
-    QWidget* onder = venster->childAt(punt);
-    ASSERT_EQ(onder, control->Widget()) << control->Name() << " at " << lokaal.x() << "," << lokaal.y();
-    QTest::mouseClick(onder, Qt::LeftButton, Qt::NoModifier, onder->mapFrom(venster, punt));
-}
-
 class StreepTest : public VenstersTest {
 protected:
     void SetUp() override {
         VenstersTest::SetUp();
         Klik(Zelvar->Button13);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(StreepDlg->Widget()));
+    }
+
+    // The control a player clicks for `actie` in row `rij`.
+    forms::TControl* Doel(Actie actie, int rij) const {
+        switch (actie) {
+            case Actie::KlikL: return StreepDlg->L(rij);
+            case Actie::KlikZ: return StreepDlg->Z(rij);
+            case Actie::KlikW: return StreepDlg->W(rij);
+            case Actie::InKnop: return StreepDlg->ZK(rij);
+            case Actie::UitKnop: return StreepDlg->WK(rij);
+        }
+        return nullptr;
+    }
+
+    // The row's placement as its labels show it; '?' unless exactly one label shows the row's
+    // letter and the other two hold a blank " ".
+    char PlaatsVan(int rij) const {
+        const std::string x(1, static_cast<char>('A' + rij - 1));
+        const std::string z = StreepDlg->Z(rij)->Caption();
+        const std::string l = StreepDlg->L(rij)->Caption();
+        const std::string w = StreepDlg->W(rij)->Caption();
+        if (z == " " && l == x && w == " ") {
+            return 'M';
+        }
+        if (z == x && l == " " && w == " ") {
+            return 'I';
+        }
+        if (z == " " && l == " " && w == x) {
+            return 'U';
+        }
+        return '?';
+    }
+
+    std::string Plaatsen() const {
+        std::string plaatsen;
+        for (int r = 1; r <= 12; ++r) {
+            plaatsen += PlaatsVan(r);
+        }
+        return plaatsen;
+    }
+
+    // A left click at `lokaal` in the control, delivered to whatever widget the window has there,
+    // so a click that another control would catch does not count.
+    void KlikOp(const forms::TControl* control, QPoint lokaal) const {
+        QWidget* venster = StreepDlg->Widget();
+        const QPoint punt = control->Widget()->mapTo(venster, lokaal);
+        QWidget* onder = venster->childAt(punt);
+        ASSERT_EQ(onder, control->Widget()) << control->Name() << " at " << lokaal.x() << "," << lokaal.y();
+        QTest::mouseClick(onder, Qt::LeftButton, Qt::NoModifier, onder->mapFrom(venster, punt));
     }
 
     // "Herstel", then every row to the placement given for it ('M', 'I' or 'U'), by clicks.
@@ -280,7 +281,7 @@ TEST_F(StreepTest, placementsSurviveClosingReopeningAndNewGames) {
     Klik(Zelvar->Button13);
     EXPECT_TRUE(StreepDlg->Visible());
     EXPECT_EQ(Plaatsen(), stand) << "after Elimineer while open";
-    EXPECT_EQ(forms::Application.Forms().size(), 5u) << "no second window";
+    EXPECT_EQ(Application().Forms().size(), 5u) << "no second window";
 
     // The main window stays usable while the notepad is open.
     NieuwSpelMet({"ABCD"});

@@ -18,7 +18,6 @@
 #include "forms/Panel.h"
 
 using namespace venstertest;
-using forms::Application;
 
 namespace {
 
@@ -82,17 +81,26 @@ Verwacht VerwachtVoor(const forms::TControl& control) {
     return {QAccessible::Border, "", QAccessible::Name, false};
 }
 
+// The objects for which Qt looked for an interface to build, as its factories are asked: Qt
+// builds one and caches it whenever an object without one sends an accessibility event.
+std::set<const QObject*> gevraagd;
+
+QAccessibleInterface* Vraag(const QString&, QObject* object) {
+    gevraagd.insert(object);
+    return nullptr;
+}
+
 class ToegankelijkheidTest : public VenstersTest {
 protected:
     // Each control of each window: in the window's tree, its kind's role, its current text,
     // and a name where a screen reader needs one.
     void VerwachtAllesBereikbaar() {
-        for (const auto& form : Application.Forms()) {
+        for (const auto& form : Application().Forms()) {
             SCOPED_TRACE(form->Name());
             QAccessibleInterface* venster = QAccessible::queryAccessibleInterface(form->Widget());
             ASSERT_NE(venster, nullptr);
             // The main window is a window; the others, with their dialog frames, are dialogs.
-            const bool hoofd = form.get() == Application.MainForm();
+            const bool hoofd = form == Application().MainForm();
             EXPECT_EQ(venster->role(), hoofd ? QAccessible::Window : QAccessible::Dialog);
             EXPECT_EQ(Tekst(venster, QAccessible::Name), form->Caption());
             std::set<QObject*> bereikbaar;
@@ -135,6 +143,36 @@ TEST_F(ToegankelijkheidTest, everyControlIsReachableWithARoleAndItsCurrentText) 
     VerwachtAllesBereikbaar();
 }
 
+// Guards the order in which a window and its labels and pictures register their own interfaces:
+// an event sent before it (a title, a description, a text set while the control is made) makes
+// Qt build and cache its generic interface for the object. A debug Qt then asserts in
+// QAccessibleCache::insert at the registration; a release Qt keeps the stale one, which is what a
+// screen reader gets with those events when the windows are made with accessibility on.
+TEST_F(ToegankelijkheidTest, windowsLabelsAndPicturesHaveTheirOwnInterfaceBeforeTheyAnnounceAnything) {
+    gevraagd.clear();
+    {
+        // Listening while the windows are made, and only then, even when making them fails.
+        struct Luister {
+            Luister() { QAccessible::installFactory(Vraag); }
+            ~Luister() { QAccessible::removeFactory(Vraag); }
+        } luister;
+        Opstarten();
+    }
+    // The recorder sees requests: an edit box named as it is made gets Qt's own interface then.
+    EXPECT_TRUE(gevraagd.count(Zelvar->p(1, 1)->Widget()) == 1);
+    for (const forms::TForm* form : Application().Forms()) {
+        SCOPED_TRACE(form->Name());
+        EXPECT_TRUE(gevraagd.count(form->Widget()) == 0) << "Qt built an interface for the window itself";
+        for (const auto& control : form->Controls()) {
+            if (dynamic_cast<const forms::TLabel*>(control.get()) || dynamic_cast<const forms::TImage*>(control.get())) {
+                EXPECT_TRUE(gevraagd.count(control->Widget()) == 0)
+                    << control->Name() << ": Qt built an interface before the layer registered its own";
+            }
+        }
+    }
+    VerwachtAllesBereikbaar();
+}
+
 // Guards the names of controls that show no caption or only a place, and that they stay apart.
 TEST_F(ToegankelijkheidTest, controlsWithoutACaptionSayWhatTheyDoAndCellsTheirPlace) {
     const struct {
@@ -160,7 +198,7 @@ TEST_F(ToegankelijkheidTest, controlsWithoutACaptionSayWhatTheyDoAndCellsTheirPl
     }
     // No two controls of a window that a player uses say the same, name and description
     // together (the picture stores aside).
-    for (const auto& form : Application.Forms()) {
+    for (const auto& form : Application().Forms()) {
         std::map<std::string, std::string> gezien;
         for (const auto& control : form->Controls()) {
             if (dynamic_cast<forms::TImage*>(control.get()) != nullptr || dynamic_cast<forms::TBevel*>(control.get())) {

@@ -13,7 +13,15 @@ using namespace venstertest;
 
 namespace {
 
-class GespeeldSpel : public VenstersTest {};
+class GespeeldSpel : public VenstersTest {
+protected:
+    // "XXXX" draws in the third game letters that its rows have ruled out, so no challenge comes.
+    void SetUp() override {
+        Opstarten(quorvant::Spel(),
+                  std::make_unique<quorvant::test::VasteTrekking>(std::vector<quorvant::LetterCode>{
+                      quorvant::Code("LLLL"), quorvant::Code("KKKK"), quorvant::Code("JJJJ")}));
+    }
+};
 
 // Catches a read of freed or uninitialised memory, or a lost allocation, anywhere on the
 // program's paths: valgrind turns it into a failure of this test.
@@ -28,10 +36,7 @@ TEST_F(GespeeldSpel, everyWindowAndCommandOnce) {
     Beoordeel("AABB");
     Beoordeel("BBAA");
 
-    // AAAA: every input command, twelve rows and one refused turn; "XXXX" draws letters the
-    // rows before have ruled out, so no challenge comes.
-    Zelvar->GebruikReeksTrekking(std::make_unique<quorvant::test::VasteTrekking>(
-        std::vector<quorvant::LetterCode>{quorvant::Code("LLLL"), quorvant::Code("KKKK"), quorvant::Code("JJJJ")}));
+    // AAAA: every input command, twelve rows and one refused turn.
     Klik(Zelvar->Button3);
     for (forms::TButton* knop :
          {Zelvar->Vast1, Zelvar->Vast2, Zelvar->Vast2, Zelvar->vast3, Zelvar->vast3, Zelvar->vast3, Zelvar->Button5,
@@ -52,7 +57,7 @@ TEST_F(GespeeldSpel, everyWindowAndCommandOnce) {
     Toets(*Zelvar, Qt::Key_Tab, Qt::ShiftModifier);
 
     // The information window: type into the help text, press the logo, leave by Enter.
-    forms::Application.OnModal = [&](forms::TForm& form) {
+    Application().OnModal = [&](forms::TForm& form) {
         geopend.push_back(form.Name());
         Toets(form, Qt::Key_Tab);
         QTest::keyClicks(form.Widget()->focusWidget(), "Hallo");
@@ -80,7 +85,7 @@ TEST_F(GespeeldSpel, everyWindowAndCommandOnce) {
 
     EXPECT_EQ(geopend, (std::vector<std::string>{"GoedDlg", "GoedDlg", "UitdagingDlg", "GoedDlg", "DlgBox1"}));
     Klik(Zelvar->Button1);
-    EXPECT_TRUE(forms::Application.Terminated());
+    EXPECT_TRUE(Application().Terminated());
 }
 
 }  // namespace

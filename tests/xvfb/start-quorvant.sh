@@ -5,6 +5,8 @@
 # caption "Quorvant" and a 461 x 556 client area. Run through xvfb-run-quorvant.sh.
 set -euo pipefail
 exe=$1
+# shellcheck source=main-window.sh
+. "$(dirname "$0")/main-window.sh"
 
 # The X server is the point: a QT_QPA_PLATFORM inherited from the caller (offscreen) must not win.
 unset WAYLAND_DISPLAY
@@ -12,15 +14,7 @@ QT_QPA_PLATFORM=xcb "$exe" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-window=""
-# Up to 30 s: a loaded machine (a build beside the tests) starts a Qt program slowly.
-for _ in $(seq 1 300); do
-  window=$(xdotool search --onlyvisible --name '^Quorvant$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || { echo "quorvant exited before its window mapped" >&2; exit 1; }
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no visible window named Quorvant" >&2; exit 1; }
+wait_for_main_window "$pid"
 
 info=$(xwininfo -id "$window")
 width=$(awk '/^  Width:/ {print $2}' <<<"$info")

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // X11 window-manager requests on Qt's own xcb connection; without xcb they do nothing.
-#include "forms/X11.h"
+#include "forms/placement/X11.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -3,6 +3,8 @@
 // What a window tells or asks an X11 window manager before it maps: its frame, its task-bar entry.
 #pragma once
 
+#include "forms/Private.h"
+
 #include <QMargins>
 
 class QWidget;
