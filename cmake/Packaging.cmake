@@ -14,9 +14,7 @@ set(QUORVANT_PACKAGER "Quorvant developers <dev@quorvant.invalid>")
 
 # cmake --install puts the game in bin/ under any prefix; the Debian package moves it to
 # /usr/games (cmake/DebianGames.cmake), where Debian keeps games. Windows: WindowsPackaging.cmake.
-if(WIN32)
-  include(WindowsPackaging)
-else()
+if(NOT WIN32)
   install(TARGETS quorvant RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
@@ -92,4 +90,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # Depends is computed by dpkg-shlibdeps from the libraries the binary links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
+if(WIN32)
+  include(WindowsPackaging)
+endif()
 include(CPack)

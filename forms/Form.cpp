@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "forms/Application.h"
 #include "forms/Button.h"
@@ -77,6 +78,17 @@ constexpr Qt::WindowFlags kFrameFlags =
 // A Wayland compositor places every window itself; a client cannot.
 bool CompositorPlacesWindows() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
+// The frame the still unmapped top-level `window` will get: on X11 the window manager's
+// answer; on Windows the system's, from the window's style, once its native window exists.
+QMargins FrameBeforeMapping(QWidget& window) {
+#ifdef Q_OS_WIN
+    window.winId();
+    return window.windowHandle()->frameMargins();
+#else
+    return x11::FrameExtents(window);
+#endif
+}
+
 }  // namespace
 
 TForm::TForm(const FormProps& props)
@@ -122,16 +134,18 @@ void TForm::Place() {
         return;
     }
     // Placement is of the whole window, frame included; the frame is known before mapping
-    // only by asking the window manager, so the window never jumps after it appears.
-    const QMargins frame = x11::FrameExtents(*window_);
+    // only by asking for it, so the window never jumps after it appears.
+    const QMargins frame = FrameBeforeMapping(*window_);
     QRect outer(QPoint(designedLeft_, designedTop_), window_->size().grownBy(frame));
     if (position_ == TPosition::poScreenCenter) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             outer.moveCenter(screen->availableGeometry().center());
         }
     }
-    // Before the first showing the window is moved by its client area.
-    window_->move(outer.topLeft() + QPoint(frame.left(), frame.top()));
+    // move() places a window by as much of its frame as Qt knows before mapping: on Windows
+    // all of it, from the window's style; on X11 none, so there the client goes inside it.
+    const QPoint counted = window_->geometry().topLeft() - window_->pos();
+    window_->move(outer.topLeft() + QPoint(frame.left(), frame.top()) - counted);
 }
 
 void TForm::PrepareFirstShowing() {

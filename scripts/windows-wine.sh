@@ -17,7 +17,8 @@
 # so such a caller must run alone (RUN_SERIAL) and call --stop before its display goes.
 #
 # The program gets WINEDEBUG=-all (Wine's own messages off) and QT_FORCE_STDERR_LOGGING=1 (Qt's
-# messages on standard error instead of the debugger channel). The exit status is the program's.
+# messages on standard error instead of the debugger channel); a caller hands it another QT_
+# variable as WINEQT_ (see below). The exit status is the program's.
 set -euo pipefail
 
 [ $# -ge 2 ] || { echo "usage: windows-wine.sh DIR [--display :N] PROGRAM [ARGS...] | DIR --prepare | DIR --stop" >&2; exit 2; }
@@ -28,7 +29,9 @@ dir=$(cd "$dir" && pwd)
 
 export WINEPREFIX=$dir/prefix
 export WINEDEBUG=-all
-export QT_FORCE_STDERR_LOGGING=1
+# Wine hands a program no QT_ variable of the Unix environment (the host's Qt settings would
+# mislead a Windows Qt), but it hands WINEQT_X on as QT_X.
+export WINEQT_FORCE_STDERR_LOGGING=1
 # No downloads of Wine's .NET and HTML engines: the game needs neither, and each would ask.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 # Persistence of the wineserver after its last program, in seconds.
@@ -110,7 +113,8 @@ start_xvfb() {
   for attempt in 1 2 3; do
     rm -f "$fifo" && mkfifo "$fifo"
     # -noreset: a client connecting while the server resets after its last client is turned away.
-    setsid Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp \
+    # 2560 x 1600: a high-density screen, on which the windows fit at device pixel ratio 2 too.
+    setsid Xvfb -displayfd 3 -noreset -screen 0 2560x1600x24 -nolisten tcp \
       3>"$fifo" 9>&- </dev/null >"$dir/xvfb.log" 2>&1 &
     echo $! >"$dir/xvfb.pid"
     exec {fd}<"$fifo"

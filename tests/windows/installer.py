@@ -52,6 +52,18 @@ def cpack_setting(build, name):
     return match.group(1)
 
 
+def without_stamp(exe):
+    """The executable with its header's time stamp and checksum zeroed: strip writes the time of
+    each stripping there, so CPack's two stripped copies differ in those bytes alone."""
+    if len(exe) < 0x40:
+        return exe
+    header = struct.unpack_from("<I", exe, 0x3C)[0]  # the PE header's offset
+    data = bytearray(exe)
+    data[header + 8 : header + 12] = bytes(4)  # TimeDateStamp
+    data[header + 24 + 64 : header + 24 + 68] = bytes(4)  # CheckSum, in the optional header
+    return bytes(data)
+
+
 def shortcut_target(path):
     """The local path a .lnk points at, and whether it names an icon of its own."""
     with open(path, "rb") as f:
@@ -118,7 +130,9 @@ def main():
         checks.check(set(installed) == ARCHIVE_FILES | {"Uninstall.exe"}, f"installed files are {installed}")
         exe = os.path.join(program_dir, "quorvant.exe")
         if os.path.isfile(exe):
-            checks.check(open(exe, "rb").read() == zipped_exe, "the installed quorvant.exe is not the archive's")
+            with open(exe, "rb") as f:
+                same = without_stamp(f.read()) == without_stamp(zipped_exe)
+            checks.check(same, "the installed quorvant.exe is not the archive's")
 
         shortcuts = sorted(os.listdir(menu_dir)) if os.path.isdir(menu_dir) else []
         print(f"Start menu, Programs\\Quorvant: {shortcuts}")
