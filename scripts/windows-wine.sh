@@ -11,10 +11,11 @@
 # DIR holds the Wine prefix (DIR/prefix), made on first use with fonts-wine's fonts in it, and
 # the state of one session: a wineserver kept running between programs, so each one starts in
 # a fraction of a second instead of seconds, and the X display its programs use. Without
-# --display that is a private Xvfb of the session's own; the wineserver and that Xvfb end by
-# themselves once no program has run for 20 s. With --display the caller owns the display (a
-# test with its own X server and window manager); a session on another display is ended first,
-# so such a caller must run alone (RUN_SERIAL) and call --stop before its display goes.
+# --display that is a private Xvfb of the session's own, with openbox as its window manager;
+# the wineserver, that Xvfb and openbox end by themselves once no program has run for 20 s.
+# With --display the caller owns the display (a test with its own X server and window
+# manager); a session on another display is ended first, so such a caller must run alone
+# (RUN_SERIAL) and call --stop before its display goes.
 #
 # The program gets WINEDEBUG=-all (Wine's own messages off) and QT_FORCE_STDERR_LOGGING=1 (Qt's
 # messages on standard error instead of the debugger channel); a caller hands it another QT_
@@ -82,14 +83,25 @@ end_session() {
     wineserver -k 9>&- 2>/dev/null || true
     wineserver -w 9>&- 2>/dev/null || true
   fi
-  if [ -f "$dir/xvfb.pid" ]; then
-    kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
-  fi
-  rm -f "$dir/xvfb.pid" "$dir/display"
+  local pid
+  for pid in openbox.pid xvfb.pid; do
+    if [ -f "$dir/$pid" ]; then
+      kill "$(cat "$dir/$pid")" 2>/dev/null || true
+    fi
+  done
+  rm -f "$dir/xvfb.pid" "$dir/openbox.pid" "$dir/display"
 }
 
+# Windows has Times New Roman and Verdana, which Wine lacks; without a replacement Wine draws
+# both in a serif face that is wider than either (C059). Metric-compatible Liberation Serif
+# and Verdana's cousin DejaVu Sans, from the same Debian packages the Linux build's stand-ins
+# come from, come closer.
+replacements='"Times New Roman"="Liberation Serif"
+"Verdana"="DejaVu Sans"'
+
 make_prefix() {
-  [ -f "$WINEPREFIX/.quorvant-ready" ] && return 0
+  local recipe="fonts-wine; $replacements"
+  [ "$(cat "$WINEPREFIX/.quorvant-ready" 2>/dev/null)" = "$recipe" ] && return 0
   say "creating the Wine prefix $WINEPREFIX (once; about 30 s)"
   rm -rf "$WINEPREFIX"
   local started=$SECONDS
@@ -102,11 +114,33 @@ make_prefix() {
   local fonts=/usr/share/wine/fonts
   [ -d "$fonts" ] || { say "fonts-wine is missing (scripts/setup.sh windows installs it)"; exit 1; }
   cp "$fonts"/* "$WINEPREFIX/drive_c/windows/Fonts/"
-  touch "$WINEPREFIX/.quorvant-ready"
+  printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n%s\n' "$replacements" \
+    >"$dir/font-replacements.reg"
+  if ! env -u DISPLAY wine regedit /S "$dir/font-replacements.reg" 9>&- >>"$dir/wineboot.log" 2>&1 ||
+     ! wineserver -w 9>&-; then
+    say "the font replacements could not be written:"; tail -n 20 "$dir/wineboot.log" >&2; exit 1
+  fi
+  printf '%s' "$recipe" >"$WINEPREFIX/.quorvant-ready"
   say "Wine prefix ready in $((SECONDS - started)) s"
 }
 
-# An Xvfb that picks a free display itself, handed on once it answers a client.
+# Windows always has a window manager, and Wine relies on one: without it each window shown
+# again after hiding waits 2 s for a WM_STATE that nobody sets (wait_for_withdrawn_state in
+# Wine's winex11.drv/event.c). openbox, handed on once it manages the screen.
+start_window_manager() {
+  local display=$1
+  command -v openbox >/dev/null || { say "openbox is missing (scripts/setup.sh windows installs it)"; exit 1; }
+  DISPLAY=$display setsid openbox --sm-disable 9>&- </dev/null >"$dir/openbox.log" 2>&1 &
+  echo $! >"$dir/openbox.pid"
+  for _ in $(seq 1 100); do
+    DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  say "openbox did not start:"; sed 's/^/  openbox: /' "$dir/openbox.log" >&2
+  return 1
+}
+
+# An Xvfb that picks a free display itself, handed on once it answers a client, with openbox.
 start_xvfb() {
   command -v Xvfb >/dev/null || { say "Xvfb is missing (scripts/setup.sh windows installs it)"; exit 1; }
   local fifo=$dir/display.fifo n="" fd attempt
@@ -124,13 +158,12 @@ start_xvfb() {
     if [[ $n =~ ^[0-9]+$ ]]; then
       echo ":$n" >"$dir/display"
       for _ in $(seq 1 50); do
-        xvfb_alive && return 0
+        xvfb_alive && start_window_manager ":$n" && return 0
         sleep 0.1
       done
     fi
     say "Xvfb attempt $attempt did not answer"
-    kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
-    rm -f "$dir/xvfb.pid" "$dir/display"
+    end_session
   done
   say "X SERVER DID NOT COME UP"; sed 's/^/  Xvfb: /' "$dir/xvfb.log" >&2; exit 70
 }
@@ -141,8 +174,9 @@ start_session() {
   # waits for a test's pipes to close.
   DISPLAY=$display wineserver -p"$linger" 9>&- </dev/null >"$dir/wineserver.log" 2>&1
   if [ -f "$dir/xvfb.pid" ]; then
-    # The session's own Xvfb ends with its wineserver.
-    setsid bash -c 'wineserver -w; kill "$1"' _ "$(cat "$dir/xvfb.pid")" 9>&- </dev/null >/dev/null 2>&1 &
+    # The session's own Xvfb and openbox end with its wineserver.
+    setsid bash -c 'wineserver -w; kill "$1" "$2"' _ "$(cat "$dir/openbox.pid")" "$(cat "$dir/xvfb.pid")" \
+      9>&- </dev/null >/dev/null 2>&1 &
   fi
 }
 

@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
 """Plays the Windows quorvant.exe under Wine as a player would, under openbox on a private X
 server, and checks from outside what the screen shows: the main window with its caption, its
-461 x 556 client area and the logo as its icon; "Geef een beoordeling" writing row 1 and the
+461 x 556 client area in a fixed dialog frame and the logo as its icon; "Geef een beoordeling" writing row 1 and the
 count beside row 2; "Info" opening "Informatie..." (450 x 357, its own icon) and Enter closing
 it; "Elimineer" opening the notepad; "Sluiten" ending the program with exit code 0. It prints
 the time from start to the main window and the program's peak memory.
@@ -73,6 +73,14 @@ def check_icon(checks, desktop, window, picture, what):
     checks.check(wrong == 0, f"{what}'s icon: {wrong} of 1024 pixels are not those of {os.path.basename(picture)}")
 
 
+def check_fixed_frame(checks, desktop, window, size, what):
+    """A dialog frame of a fixed size, as Windows gives it, not a sizing border."""
+    resizable, smallest, largest = desktop.fixed_size(window)
+    print(f"{what}: {'a sizing border' if resizable else 'a fixed frame'}, minimum {smallest}, maximum {largest}")
+    checks.check(not resizable and smallest == largest == size,
+                 f"{what} has a sizing border or sizes {smallest} to {largest}, not a fixed dialog frame")
+
+
 def peak_memory_kib(pid):
     """The largest resident size the process has had (VmHWM), in KiB."""
     with open(f"/proc/{pid}/status") as status:
@@ -102,6 +110,7 @@ def main():
         print(f"main window: \"{desktop.title(main_window)}\", client area {width} x {height} at {x},{y}")
         checks.check(desktop.title(main_window) == "Quorvant", "the caption is not \"Quorvant\"")
         checks.check((width, height) == (461, 556), f"client area {width} x {height}, not 461 x 556")
+        check_fixed_frame(checks, desktop, main_window, (461, 556), "the main window")
         check_icon(checks, desktop, main_window, f"{resources}/logo.xpm", "the main window")
 
         # Drawn once it is mapped; the board waits for its first assessment.
@@ -142,6 +151,7 @@ def main():
         _, _, info_width, info_height = desktop.geometry(info)
         print(f"information window: client area {info_width} x {info_height}")
         checks.check((info_width, info_height) == (450, 357), f"\"Informatie...\" is {info_width} x {info_height}")
+        check_fixed_frame(checks, desktop, info, (450, 357), "the information window")
         check_icon(checks, desktop, info, f"{resources}/info.xpm", "the information window")
         desktop.screenshot("info")
         desktop.key("Return")

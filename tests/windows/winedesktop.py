@@ -148,6 +148,19 @@ class WineDesktop:
         """A key press to the window that has the focus, as the keyboard would give it."""
         subprocess.run(["xdotool", "key", name], check=True)
 
+    def fixed_size(self, window):
+        """What the window manager is told of the frame: (resizable, minimum, maximum size).
+        Wine says so from the Windows style: a sizing border (WS_THICKFRAME) gives the resize
+        function in _MOTIF_WM_HINTS; a fixed frame gives equal minimum and maximum sizes."""
+        motif = run("xprop", "-id", window, "_MOTIF_WM_HINTS")
+        numbers = [int(v, 16) for v in re.findall(r"0x[0-9a-f]+", motif)]
+        # flags, functions, ...: functions count when flag 1 is set; MWM_FUNC_ALL 1, RESIZE 2.
+        resizable = len(numbers) < 2 or not numbers[0] & 1 or bool(numbers[1] & 0x3)
+        hints = run("xprop", "-id", window, "WM_NORMAL_HINTS")
+        size = lambda label: tuple(int(v) for v in re.search(label + r" size: (\d+) by (\d+)", hints).groups()) \
+            if re.search(label + " size:", hints) else None  # noqa: E731
+        return resizable, size("minimum"), size("maximum")
+
     def icons(self, window):
         """The window's icons as the window manager gets them (_NET_WM_ICON): {(w, h): ARGB list}."""
         out = run("xprop", "-id", window, "-notype", "32c", "_NET_WM_ICON")
