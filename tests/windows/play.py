@@ -64,7 +64,8 @@ def check_icon(checks, desktop, window, picture, what):
     """The window's 32 x 32 icon, as Wine hands it to the window manager, against the picture."""
     icons = desktop.icons(window)
     print(f"{what}: icon sizes {sorted(icons)}")
-    if not checks.check((32, 32) in icons, f"{what} has no 32 x 32 icon for the window manager"):
+    if (32, 32) not in icons:
+        checks.check(False, f"{what} has no 32 x 32 icon for the window manager")
         return
     expected = xpm_rgb(picture)
     argb = icons[(32, 32)]

@@ -22,12 +22,11 @@ import sys
 import time
 import zlib
 
+# The findings and the failure of a test are told as the Linux desktop tests tell them.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "desktop"))
+from bus import Findings, fail  # noqa: E402,F401  (Findings: for the tests that import this)
+
 TOOLS = ("openbox", "xdotool", "xwininfo", "xprop", "import")
-
-
-def fail(message):
-    print(f"FAIL: {message}", file=sys.stderr)
-    sys.exit(1)
 
 
 def wait_until(condition, what, timeout=30.0, interval=0.1):
@@ -44,24 +43,6 @@ def wait_until(condition, what, timeout=30.0, interval=0.1):
 
 def run(*argv):
     return subprocess.run(argv, capture_output=True, text=True, check=False).stdout
-
-
-class Findings:
-    """Collects what was not as expected, so one run reports every finding, not only the first."""
-
-    def __init__(self):
-        self.failed = []
-
-    def check(self, ok, message):
-        if not ok:
-            self.failed.append(message)
-            print(f"  not as expected: {message}", file=sys.stderr)
-        return ok
-
-    def conclude(self, success):
-        if self.failed:
-            fail(f"{len(self.failed)} finding(s)")
-        print(success)
 
 
 class WineDesktop:
