@@ -19,7 +19,8 @@
 #
 # The program gets WINEDEBUG=-all (Wine's own messages off) and QT_FORCE_STDERR_LOGGING=1 (Qt's
 # messages on standard error instead of the debugger channel); a caller hands it another QT_
-# variable as WINEQT_ (see below). The exit status is the program's.
+# variable as WINEQT_ (see below). The exit status is the program's; the program is a child
+# of this script.
 set -euo pipefail
 
 [ $# -ge 2 ] || { echo "usage: windows-wine.sh DIR [--display :N] PROGRAM [ARGS...] | DIR --prepare | DIR --stop" >&2; exit 2; }
@@ -210,4 +211,20 @@ if [ "$action" = prepare ]; then
   # only once a program has ended does the wineserver begin to count its 20 s.
   exec wine cmd /c exit </dev/null >/dev/null 2>&1
 fi
-exec wine "$@"
+
+# A program that brings up the desktop hands its standard error on to Wine's explorer.exe
+# (win32u/winstation.c), which lives as long as any program uses the desktop: a pipe given so
+# would stay open after the program ended, and CTest waits for a test's pipes to close. So the
+# program writes its standard error to a file, which goes on to ours as it grows.
+err=$(mktemp "$dir/stderr.XXXXXX")
+wine "$@" 2>"$err" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null' TERM INT HUP
+tail -s 0.1 -n +1 -f --pid="$pid" "$err" >&2 &
+while true; do
+  wait "$pid" && status=0 || status=$?
+  kill -0 "$pid" 2>/dev/null || break  # a signal ended the wait, not the program
+done
+wait
+rm -f "$err"
+exit "$status"
