@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
-# Install rules for the Linux desktop and the Debian package made from them by CPack.
+# Install rules for the Linux desktop and the Debian package made from them by CPack; on
+# Windows the installer and the archive.
 if(NOT QUORVANT_WITH_UI)
   return()
 endif()
@@ -16,8 +17,10 @@ quorvant_debian_maintainer(QUORVANT_PACKAGER packager_from)
 message(STATUS "Debian package Maintainer: ${QUORVANT_PACKAGER} (${packager_from})")
 
 # cmake --install puts the game in bin/ under any prefix; the Debian package moves it to
-# /usr/games (cmake/DebianGames.cmake), where Debian keeps games.
-install(TARGETS quorvant RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# /usr/games (cmake/DebianGames.cmake), where Debian keeps games. Windows: WindowsPackaging.cmake.
+if(NOT WIN32)
+  install(TARGETS quorvant RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 if(UNIX AND NOT APPLE)
   find_program(QUORVANT_GZIP gzip REQUIRED DOC "gzip, for the manual pages and the changelog")
@@ -96,4 +99,7 @@ set(QUORVANT_DEBIAN_FONTS fonts-liberation fonts-dejavu-core)
 list(JOIN QUORVANT_DEBIAN_FONTS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
+if(WIN32)
+  include(WindowsPackaging)
+endif()
 include(CPack)

@@ -77,8 +77,10 @@ private:
 
 namespace {
 
-constexpr Qt::WindowFlags kFrameFlags =
-    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+// A dialog frame: a caption with a close box only. On Windows without the fixed-size hint Qt
+// gives every window a sizing border; other platforms take the fixed size from the size hints.
+constexpr Qt::WindowFlags kFrameFlags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 }  // namespace
 

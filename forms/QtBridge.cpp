@@ -23,13 +23,16 @@ QColor SystemColor(TColor color) {
     }
 }
 
-// Metric-compatible or close free families from Debian's font packages.
+#ifndef Q_OS_WIN
+// Metric-compatible or close free families from Debian's font packages. Windows has the
+// families themselves, and its own substitutions where one is missing.
 constexpr std::array<std::pair<const char*, const char*>, 4> kStandIns{{
     {"MS Sans Serif", "Liberation Sans"},
     {"Small Fonts", "Liberation Sans"},
     {"Times New Roman", "Liberation Serif"},
     {"Verdana", "DejaVu Sans"},
 }};
+#endif
 
 }  // namespace
 
@@ -41,9 +44,11 @@ QColor ToQColor(TColor color) {
 }
 
 void InstallStandIns() {
+#ifndef Q_OS_WIN
     for (const auto& [original, standIn] : kStandIns) {
         QFont::insertSubstitution(QString::fromLatin1(original), QString::fromLatin1(standIn));
     }
+#endif
 }
 
 QFont ToQFont(const TFont& font) {

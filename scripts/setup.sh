@@ -33,12 +33,13 @@ purpose[test]="
   openbox wmctrl
   weston"
 # The cross compiler, Qt's and GoogleTest's sources (apt-get source needs dpkg-dev),
-# Wine with its fonts, a real X server and window manager for the game under Wine, the
-# installer's compiler and readers for an executable's resources.
+# Wine with its fonts and the free ones it puts in for Times New Roman and Verdana, a real X
+# server and window manager for the game under Wine, the installer's compiler and readers
+# for an executable's resources.
 purpose[windows]="
   cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools libgtest-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  wine wine64 fonts-wine
+  wine wine64 fonts-wine fonts-liberation fonts-dejavu-core
   xvfb xauth x11-utils xdotool openbox wmctrl imagemagick
   nsis python3-pefile icoutils unzip"
 

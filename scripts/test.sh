@@ -3,7 +3,9 @@
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Installs what is needed, then builds Quorvant twice and runs every test through CTest in
 # each: the normal build and the sanitizer build (ASan, LSan, UBSan); then fuzzes the engine
-# for 30 seconds (scripts/fuzz.sh). The build folders are the presets' (CMakePresets.json).
+# for 30 seconds (scripts/fuzz.sh); then cross-builds it for Windows (with the Qt of
+# scripts/windows-qt.sh) and runs its tests under Wine. The build folders are the presets'
+# (CMakePresets.json).
 # Prints the summary of each and exits non-zero when any has a failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,9 +53,18 @@ else
   failed=1
 fi
 
+# Qt for Windows is built once (about 35 minutes on an idle 2-core machine) and then reused.
+echo "=== Qt for Windows"
+if scripts/windows-qt.sh; then
+  build_and_test windows
+else
+  summary[windows]="FAILED: scripts/windows-qt.sh could not build Qt for Windows"
+  failed=1
+fi
+
 echo
 echo "=== Summary"
-for name in normal sanitizer fuzz; do
+for name in normal sanitizer fuzz windows; do
   printf '%-10s %s\n' "$name:" "${summary[$name]}"
 done
 exit $failed

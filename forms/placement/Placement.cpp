@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "forms/placement/OnScreen.h"
 #include "forms/placement/X11.h"
@@ -19,6 +20,17 @@ namespace {
 // A Wayland compositor places every window itself; a client cannot.
 bool CompositorPlacesWindows() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
+// The frame the still unmapped top-level `window` will get: on X11 the window manager's
+// answer; on Windows the system's, from the window's style, once its native window exists.
+QMargins FrameBeforeMapping(QWidget& window) {
+#ifdef Q_OS_WIN
+    window.winId();
+    return window.windowHandle()->frameMargins();
+#else
+    return x11::FrameExtents(window);
+#endif
+}
+
 }  // namespace
 
 void Place(QWidget& window, bool centred, QPoint designed) {
@@ -26,8 +38,8 @@ void Place(QWidget& window, bool centred, QPoint designed) {
         return;
     }
     // Placement is of the whole window, frame included; the frame is known before mapping
-    // only by asking the window manager, so the window never jumps after it appears.
-    const QMargins frame = x11::FrameExtents(window);
+    // only by asking for it, so the window never jumps after it appears.
+    const QMargins frame = FrameBeforeMapping(window);
     QRect outer(designed, window.size().grownBy(frame));
     QScreen* screen = centred ? nullptr : QGuiApplication::screenAt(outer.topLeft());
     if (screen == nullptr) {
@@ -40,8 +52,10 @@ void Place(QWidget& window, bool centred, QPoint designed) {
         }
         outer = KeptOnScreen(outer, area);
     }
-    // Before the first showing the window is moved by its client area.
-    window.move(outer.topLeft() + QPoint(frame.left(), frame.top()));
+    // move() places a window by as much of its frame as Qt knows before mapping: on Windows
+    // all of it, from the window's style; on X11 none, so there the client goes inside it.
+    const QPoint counted = window.geometry().topLeft() - window.pos();
+    window.move(outer.topLeft() + QPoint(frame.left(), frame.top()) - counted);
 }
 
 }  // namespace forms::placement

@@ -88,7 +88,7 @@ TEST_F(InfoTest, enterOnTheFirstOpeningClosesItEscapeDoesNot) {
     Application().OnModal = [&](forms::TForm& form) {
         geopend.push_back(form.Name());
         focus = FocusNaam(form);
-        midden = form.Widget()->geometry().center();
+        midden = form.Widget()->frameGeometry().center();  // the whole window, frame included
         Toets(form, Qt::Key_Escape);
         openNaEscape = form.Visible() && form.Modal();
         Toets(form, Qt::Key_Return);

@@ -114,14 +114,15 @@ TEST_F(MeldingenTest, enterSpaceAndCloseBoxCloseAMessageEscapeDoesNot) {
 // Guards placement: centred on the first opening, then where the player left it.
 TEST_F(MeldingenTest, aMovedMessageOpensWhereItWasLeft) {
     QPoint eerste;
+    QRect venster;  // the whole window, frame included
     Application().OnModal = [&](forms::TForm& form) {
         eerste = form.Widget()->pos();
+        venster = form.Widget()->frameGeometry();
         form.Widget()->move(eerste + QPoint(40, 30));
         Klik(form.FindComponent("OKBtn"));
     };
     GoedDlg->ShowModal();
     const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect venster(eerste, GoedDlg->Widget()->size());
     EXPECT_LE(std::abs(venster.center().x() - scherm.center().x()), 2);
     EXPECT_LE(std::abs(venster.center().y() - scherm.center().y()), 2);
     QPoint tweede;

@@ -1,0 +1,230 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
+# Runs a program of the Windows build under Wine: CTest's emulator for that build, and the
+# launcher of the tests that start the game or the installer.
+#
+# Usage: scripts/windows-wine.sh DIR [--display :N] PROGRAM [ARGS...]
+#        scripts/windows-wine.sh DIR --prepare    the prefix and a session, no program
+#        scripts/windows-wine.sh DIR --stop       end the session (its programs, wineserver, Xvfb)
+#
+# DIR holds the Wine prefix (DIR/prefix), made on first use with fonts-wine's fonts in it, and
+# the state of one session: a wineserver kept running between programs, so each one starts in
+# a fraction of a second instead of seconds, and the X display its programs use. Without
+# --display that is a private Xvfb of the session's own, with openbox as its window manager;
+# the wineserver, that Xvfb and openbox end by themselves once no program has run for 20 s.
+# With --display the caller owns the display (a test with its own X server and window
+# manager); a session on another display is ended first, so such a caller must run alone
+# (RUN_SERIAL) and call --stop before its display goes.
+#
+# The program gets WINEDEBUG=-all (Wine's own messages off) and QT_FORCE_STDERR_LOGGING=1 (Qt's
+# messages on standard error instead of the debugger channel); a caller hands it another QT_
+# variable as WINEQT_ (see below). The exit status is the program's; the program is a child
+# of this script.
+set -euo pipefail
+
+[ $# -ge 2 ] || { echo "usage: windows-wine.sh DIR [--display :N] PROGRAM [ARGS...] | DIR --prepare | DIR --stop" >&2; exit 2; }
+dir=$1
+shift
+mkdir -p "$dir"
+dir=$(cd "$dir" && pwd)
+
+export WINEPREFIX=$dir/prefix
+export WINEDEBUG=-all
+# Wine hands a program no QT_ variable of the Unix environment (the host's Qt settings would
+# mislead a Windows Qt), but it hands WINEQT_X on as QT_X.
+export WINEQT_FORCE_STDERR_LOGGING=1
+# No downloads of Wine's .NET and HTML engines: the game needs neither, and each would ask.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Persistence of the wineserver after its last program, in seconds.
+linger=20
+
+say() { printf 'windows-wine: %s\n' "$*" >&2; }
+
+for tool in wine wineserver wineboot; do
+  command -v "$tool" >/dev/null ||
+    { say "$tool is missing (Debian packages wine and wine64; scripts/setup.sh windows installs them)"; exit 1; }
+done
+
+own_display=""
+action=run
+case "$1" in
+  --prepare) action=prepare; shift ;;
+  --stop) action=stop; shift ;;
+  --display) own_display=$2; shift 2 ;;
+esac
+[ "$action" != run ] || [ $# -ge 1 ] || { say "no program to run"; exit 2; }
+
+# One caller at a time sets things up; the program itself runs outside the lock.
+exec 9>"$dir/lock"
+flock 9
+
+# Whether a wineserver serves this prefix: it works in the prefix's server folder.
+wineserver_of_prefix() {
+  [ -d "$WINEPREFIX" ] || return 1
+  local folder pid cwd
+  # Named by the prefix's device and inode, under a temporary folder of Wine's choice.
+  folder=$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
+  for pid in $(pgrep -u "$(id -u)" -x wineserver64 || true); do
+    cwd=$(readlink "/proc/$pid/cwd" 2>/dev/null) || continue
+    [ "${cwd##*/}" = "$folder" ] && return 0
+  done
+  return 1
+}
+
+xvfb_alive() {
+  local pid
+  [ -f "$dir/xvfb.pid" ] || return 1
+  pid=$(cat "$dir/xvfb.pid")
+  kill -0 "$pid" 2>/dev/null && xdpyinfo -display "$(cat "$dir/display")" >/dev/null 2>&1
+}
+
+end_session() {
+  if wineserver_of_prefix; then
+    wineserver -k 9>&- 2>/dev/null || true
+    wineserver -w 9>&- 2>/dev/null || true
+  fi
+  local pid
+  for pid in openbox.pid xvfb.pid; do
+    if [ -f "$dir/$pid" ]; then
+      kill "$(cat "$dir/$pid")" 2>/dev/null || true
+    fi
+  done
+  rm -f "$dir/xvfb.pid" "$dir/openbox.pid" "$dir/display"
+}
+
+# Windows has Times New Roman and Verdana, which Wine lacks; without a replacement Wine draws
+# both in a serif face that is wider than either (C059). Metric-compatible Liberation Serif
+# and Verdana's cousin DejaVu Sans, from the same Debian packages the Linux build's stand-ins
+# come from, come closer.
+replacements='"Times New Roman"="Liberation Serif"
+"Verdana"="DejaVu Sans"'
+
+make_prefix() {
+  local recipe="fonts-wine; $replacements"
+  [ "$(cat "$WINEPREFIX/.quorvant-ready" 2>/dev/null)" = "$recipe" ] && return 0
+  say "creating the Wine prefix $WINEPREFIX (once; about 30 s)"
+  rm -rf "$WINEPREFIX"
+  local started=$SECONDS
+  # No display: wineboot needs none, and no window of it must wait for a click.
+  if ! env -u DISPLAY wineboot -i 9>&- >"$dir/wineboot.log" 2>&1 || ! wineserver -w 9>&-; then
+    say "wineboot failed:"; tail -n 20 "$dir/wineboot.log" >&2; exit 1
+  fi
+  # Wine does not look in fonts-wine's folder by itself; there "MS Sans Serif", "Small Fonts"
+  # and Tahoma (the default dialog font) come from.
+  local fonts=/usr/share/wine/fonts
+  [ -d "$fonts" ] || { say "fonts-wine is missing (scripts/setup.sh windows installs it)"; exit 1; }
+  cp "$fonts"/* "$WINEPREFIX/drive_c/windows/Fonts/"
+  printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n%s\n' "$replacements" \
+    >"$dir/font-replacements.reg"
+  if ! env -u DISPLAY wine regedit /S "$dir/font-replacements.reg" 9>&- >>"$dir/wineboot.log" 2>&1 ||
+     ! wineserver -w 9>&-; then
+    say "the font replacements could not be written:"; tail -n 20 "$dir/wineboot.log" >&2; exit 1
+  fi
+  printf '%s' "$recipe" >"$WINEPREFIX/.quorvant-ready"
+  say "Wine prefix ready in $((SECONDS - started)) s"
+}
+
+# Windows always has a window manager, and Wine relies on one: without it each window shown
+# again after hiding waits 2 s for a WM_STATE that nobody sets (wait_for_withdrawn_state in
+# Wine's winex11.drv/event.c). openbox, handed on once it manages the screen.
+start_window_manager() {
+  local display=$1
+  command -v openbox >/dev/null || { say "openbox is missing (scripts/setup.sh windows installs it)"; exit 1; }
+  DISPLAY=$display setsid openbox --sm-disable 9>&- </dev/null >"$dir/openbox.log" 2>&1 &
+  echo $! >"$dir/openbox.pid"
+  for _ in $(seq 1 100); do
+    DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  say "openbox did not start:"; sed 's/^/  openbox: /' "$dir/openbox.log" >&2
+  return 1
+}
+
+# An Xvfb that picks a free display itself, handed on once it answers a client, with openbox.
+start_xvfb() {
+  command -v Xvfb >/dev/null || { say "Xvfb is missing (scripts/setup.sh windows installs it)"; exit 1; }
+  local fifo=$dir/display.fifo n="" fd attempt
+  for attempt in 1 2 3; do
+    rm -f "$fifo" && mkfifo "$fifo"
+    # -noreset: a client connecting while the server resets after its last client is turned away.
+    # 2560 x 1600: a high-density screen, on which the windows fit at device pixel ratio 2 too.
+    setsid Xvfb -displayfd 3 -noreset -screen 0 2560x1600x24 -nolisten tcp \
+      3>"$fifo" 9>&- </dev/null >"$dir/xvfb.log" 2>&1 &
+    echo $! >"$dir/xvfb.pid"
+    exec {fd}<"$fifo"
+    read -r -t 30 -u "$fd" n || true
+    exec {fd}<&-
+    rm -f "$fifo"
+    if [[ $n =~ ^[0-9]+$ ]]; then
+      echo ":$n" >"$dir/display"
+      for _ in $(seq 1 50); do
+        xvfb_alive && start_window_manager ":$n" && return 0
+        sleep 0.1
+      done
+    fi
+    say "Xvfb attempt $attempt did not answer"
+    end_session
+  done
+  say "X SERVER DID NOT COME UP"; sed 's/^/  Xvfb: /' "$dir/xvfb.log" >&2; exit 70
+}
+
+start_session() {
+  local display=$1
+  # It detaches itself once its socket listens; with no pipe of the caller's, since CTest
+  # waits for a test's pipes to close.
+  DISPLAY=$display wineserver -p"$linger" 9>&- </dev/null >"$dir/wineserver.log" 2>&1
+  if [ -f "$dir/xvfb.pid" ]; then
+    # The session's own Xvfb and openbox end with its wineserver.
+    setsid bash -c 'wineserver -w; kill "$1" "$2"' _ "$(cat "$dir/openbox.pid")" "$(cat "$dir/xvfb.pid")" \
+      9>&- </dev/null >/dev/null 2>&1 &
+  fi
+}
+
+if [ "$action" = stop ]; then
+  end_session
+  exit 0
+fi
+
+make_prefix
+current=""
+[ -f "$dir/display" ] && current=$(cat "$dir/display")
+if [ -n "$own_display" ]; then
+  if [ "$current" != "$own_display" ] || ! wineserver_of_prefix; then
+    end_session
+    echo "$own_display" >"$dir/display"
+    start_session "$own_display"
+  fi
+  display=$own_display
+else
+  if ! wineserver_of_prefix || ! xvfb_alive; then
+    end_session
+    start_xvfb
+    start_session "$(cat "$dir/display")"
+  fi
+  display=$(cat "$dir/display")
+fi
+exec 9>&-
+export DISPLAY=$display
+if [ "$action" = prepare ]; then
+  # A first program starts Wine's own services, which every later one then finds running; and
+  # only once a program has ended does the wineserver begin to count its 20 s.
+  exec wine cmd /c exit </dev/null >/dev/null 2>&1
+fi
+
+# A program that brings up the desktop hands its standard error on to Wine's explorer.exe
+# (win32u/winstation.c), which lives as long as any program uses the desktop: a pipe given so
+# would stay open after the program ended, and CTest waits for a test's pipes to close. So the
+# program writes its standard error to a file, which goes on to ours as it grows.
+err=$(mktemp "$dir/stderr.XXXXXX")
+wine "$@" 2>"$err" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null' TERM INT HUP
+tail -s 0.1 -n +1 -f --pid="$pid" "$err" >&2 &
+while true; do
+  wait "$pid" && status=0 || status=$?
+  kill -0 "$pid" 2>/dev/null || break  # a signal ended the wait, not the program
+done
+wait
+rm -f "$err"
+exit "$status"
