@@ -82,12 +82,36 @@ def check_fixed_frame(checks, desktop, window, size, what):
                  f"{what} has a sizing border or sizes {smallest} to {largest}, not a fixed dialog frame")
 
 
-def peak_memory_kib(pid):
-    """The largest resident size the process has had (VmHWM), in KiB."""
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1])
+def descendants(pid):
+    """The processes below `pid`, children first."""
+    found, todo = [], [pid]
+    while todo:
+        parent = todo.pop(0)
+        try:
+            with open(f"/proc/{parent}/task/{parent}/children") as children:
+                kids = [int(kid) for kid in children.read().split()]
+        except OSError:
+            kids = []
+        found += kids
+        todo += kids
+    return found
+
+
+def peak_memory_kib(launcher_pid, exe):
+    """The largest resident size (VmHWM, KiB) that the Windows program has had. The launcher
+    is a script that starts Wine; Wine names the program's own process after the .exe."""
+    name = os.path.basename(exe)[:15]  # the kernel keeps 15 characters of a process name
+    for pid in descendants(launcher_pid):
+        try:
+            with open(f"/proc/{pid}/comm") as comm:
+                if comm.read().strip() != name:
+                    continue
+            with open(f"/proc/{pid}/status") as status:
+                for line in status:
+                    if line.startswith("VmHWM:"):
+                        return int(line.split()[1])
+        except OSError:
+            continue
     return 0
 
 
@@ -163,8 +187,9 @@ def main():
         print(f"notepad: client area {desktop.geometry(notepad)[2]} x {desktop.geometry(notepad)[3]}")
         desktop.screenshot("notepad")
 
-        peak = peak_memory_kib(game.pid)
+        peak = peak_memory_kib(game.pid, exe)
         print(f"peak memory of quorvant.exe under Wine (VmHWM): {peak / 1024:.1f} MiB")
+        checks.check(peak > 0, "no process of the program's name below the launcher")
         desktop.click(main_window, *centre(SLUITEN))
         try:
             code = game.wait(timeout=30)
