@@ -136,7 +136,10 @@ def play_and_measure(desktop, exe, env, label, shots):
             root = notepad if what.startswith("notepad") else main
             node = bus.wait_until(lambda: next((n for n in bus.walk(root) if getattr(n, key) == value), None), what)
             left, top, width, height = controls.box(node)
-            measured[what] = text_contrast(shot, (left + inset, top + inset, width - 2 * inset, height - 2 * inset))
+            node.clearCache()
+            shown = bus.text_of(node)
+            measured[what] = (*text_contrast(shot, (left + inset, top + inset, width - 2 * inset, height - 2 * inset)),
+                              node.name if shown is None else shown)
 
         # The whole help text selected: its selection colour is the desktop's.
         press("Info")
@@ -176,10 +179,14 @@ def main():
                     f"the dark theme reached the program: {dark_selected} pixels of its selection colour "
                     f"{SELECTION} in the selected help text ({light_selected} on the light desktop)")
     for what, *_ in TEXTS:
-        (lc, link, lground), (dc, dink, dground) = light[what], dark[what]
-        findings.expect(dc >= 0.95 * lc and dc > 1.2,
-                        f"{what}: contrast {dc:.2f} on the dark desktop ({dink} on {dground}), "
-                        f"{lc:.2f} on the light one ({link} on {lground})")
+        (lc, link, lground, ltext), (dc, dink, dground, dtext) = light[what], dark[what]
+        # Each game hides its own code, so a score, a count or the code may read differently on the
+        # two desktops; another string's most contrasting pixel differs by its antialiasing, by up
+        # to a few per cent of contrast.
+        share = 0.95 if ltext == dtext else 0.90
+        findings.expect(dc >= share * lc and dc > 1.2,
+                        f"{what}: contrast {dc:.2f} on the dark desktop ({dink} on {dground}, {dtext!r}), "
+                        f"{lc:.2f} on the light one ({link} on {lground}, {ltext!r})")
     findings.conclude("quorvant keeps its texts' contrast on a dark desktop")
 
 
