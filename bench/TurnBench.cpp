@@ -4,6 +4,7 @@
 // until every text of the turn is written, in row 12 of the costliest game.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -23,8 +24,23 @@ void ZetTwaalfdeRijKlaar(TZelvar& zelvar) {
     bench::SpeelAAAA(zelvar.Spel(), 11);
 }
 
+// The button as Qt knows it, by the name the window description gives it: the window layer
+// hands its widgets to no one.
+QWidget* Knop(const char* venster, const char* naam) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String(venster)) {
+            return w->findChild<QWidget*>(QLatin1String(naam));
+        }
+    }
+    return nullptr;
+}
+
 void BeurtInRijTwaalf(benchmark::State& state, TZelvar& zelvar) {
-    QWidget* knop = zelvar.Button2->Widget();
+    QWidget* knop = Knop("Zelvar", "Button2");
+    if (knop == nullptr) {
+        state.SkipWithError("no button Button2 in the main window");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         ZetTwaalfdeRijKlaar(zelvar);

@@ -21,6 +21,7 @@ namespace forms {
 class TApplication;
 class TButton;
 class FormWindow;
+class WidgetAccess;
 
 enum class TBorderStyle { bsDialog };
 enum class TPosition { poScreenCenter, poDesigned };
@@ -94,15 +95,19 @@ public:
     TControl* FindComponent(const std::string& name) const;
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
 
-    // The Qt window, for the layer and for tests.
-    QWidget* Widget() const;
-
     // Called by the window on its close box.
     void HandleClose();
     // Whether Enter on a control that is no button presses a button of this window.
     bool HasDefaultButton() const;
 
 private:
+    // The application hides the windows and times its modal seam on them. Tests reach a window
+    // through WidgetAccess (tests/support/WidgetAccess.h); nothing else does.
+    friend class TApplication;
+    friend class WidgetAccess;
+
+    // The Qt window.
+    QWidget* Widget() const;
     void PrepareFirstShowing();
     void Place();
     // Made a dialog of `owner` (kept above it), for modal showings.

@@ -25,6 +25,7 @@
 #include "forms/Edit.h"
 #include "forms/Label.h"
 #include "tests/support/SpelHulp.h"
+#include "tests/support/WidgetAccess.h"
 #include "ui/Logos.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -36,18 +37,18 @@ namespace venstertest {
 
 // A left click in the middle of a control, as the mouse gives it.
 inline void Klik(const forms::TControl* control) {
-    QTest::mouseClick(control->Widget(), Qt::LeftButton, Qt::NoModifier, control->Widget()->rect().center());
+    QTest::mouseClick(WidgetOf(*control), Qt::LeftButton, Qt::NoModifier, WidgetOf(*control)->rect().center());
 }
 
 // A key pressed on the control that has the focus in `form` (or on the window itself).
 inline void Toets(const forms::TForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* doel = form.Widget()->focusWidget();
-    QTest::keyClick(doel ? doel : form.Widget(), key, modifiers);
+    QWidget* doel = WidgetOf(form)->focusWidget();
+    QTest::keyClick(doel ? doel : WidgetOf(form), key, modifiers);
 }
 
 // The name of the control that has the focus in `form`.
 inline std::string FocusNaam(const forms::TForm& form) {
-    QWidget* w = form.Widget()->focusWidget();
+    QWidget* w = WidgetOf(form)->focusWidget();
     return w ? w->objectName().toStdString() : std::string();
 }
 
@@ -160,7 +161,7 @@ protected:
         vensters_ = {invallers_[0].get(), invallers_[1].get(), invallers_[2].get(), invallers_[3].get()};
         Zelvar = zelvar_.get();
         Zelvar->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Zelvar->Widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(*Zelvar)));
     }
 
     // Instead of writing the name down: run as a window opens, to look at the main window then.
@@ -191,7 +192,7 @@ protected:
         GoedDlg = vensters_->GoedDlg.get();
         StreepDlg = vensters_->StreepDlg.get();
         Zelvar->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Zelvar->Widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(*Zelvar)));
         Application().OnModal = [this](forms::TForm& form) {
             geopend.push_back(form.Name());
             if (auto* ok = dynamic_cast<forms::TButton*>(form.FindComponent("OKBtn"))) {

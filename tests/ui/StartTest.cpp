@@ -77,7 +77,7 @@ TEST_F(StartTest, everyWindowHasItsCaptionClientSizeAndFixedFrame) {
         {StreepDlg, "Elimineer...", 168, 546},
     };
     for (const Venster& v : vensters) {
-        QWidget* w = v.form->Widget();
+        QWidget* w = WidgetOf(*v.form);
         EXPECT_EQ(v.form->Caption(), v.titel);
         EXPECT_EQ(w->windowTitle().toStdString(), v.titel);
         EXPECT_EQ(w->size(), QSize(v.breedte, v.hoogte)) << v.titel;
@@ -166,7 +166,7 @@ TEST_F(StartTest, tabOrderFollowsTheTableFromButton2) {
          {"AbcdKnop", "IjklKnop", "EfghKnop", "Vast1", "Vast2", "vast3", "vast4", "RandomKnop", "Button13"}) {
         verwacht.push_back(naam);
     }
-    Zelvar->p(1, 1)->Widget()->setFocus(Qt::TabFocusReason);
+    WidgetOf(*Zelvar->p(1, 1))->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(TabRonde(*Zelvar, verwacht.size()), verwacht);
     EXPECT_EQ(FocusNaam(*Zelvar), "p11") << "the order wraps round";
 }
@@ -179,11 +179,11 @@ TEST_F(StartTest, noTypingReachesAnyEditBox) {
             continue;
         }
         const std::string voor = edit->Text();
-        edit->Widget()->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(edit->Widget(), "XY 7");
-        QTest::keyClick(edit->Widget(), Qt::Key_Backspace);
-        QTest::keyClick(edit->Widget(), Qt::Key_Delete);
-        QTest::keyClick(edit->Widget(), Qt::Key_V, Qt::ControlModifier);
+        WidgetOf(*edit)->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(WidgetOf(*edit), "XY 7");
+        QTest::keyClick(WidgetOf(*edit), Qt::Key_Backspace);
+        QTest::keyClick(WidgetOf(*edit), Qt::Key_Delete);
+        QTest::keyClick(WidgetOf(*edit), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(edit->Text(), voor) << edit->Name();
         EXPECT_EQ(FocusNaam(*Zelvar), edit->Name()) << "read-only boxes still take the focus";
     }
@@ -193,7 +193,7 @@ TEST_F(StartTest, noTypingReachesAnyEditBox) {
 // Guards Escape: no window has a cancel button, so it closes nothing.
 TEST_F(StartTest, escapeClosesNothing) {
     Toets(*Zelvar, Qt::Key_Escape);
-    Zelvar->p(5, 2)->Widget()->setFocus();
+    WidgetOf(*Zelvar->p(5, 2))->setFocus();
     Toets(*Zelvar, Qt::Key_Escape);
     EXPECT_TRUE(Zelvar->Visible());
     EXPECT_FALSE(Application().Terminated());
@@ -203,18 +203,18 @@ TEST_F(StartTest, escapeClosesNothing) {
 // while an edit box has the focus (the window has no default button).
 TEST_F(StartTest, enterAndSpacePressOnlyTheFocusedButton) {
     NieuwSpelMet({"LLLL"});
-    Zelvar->Button2->Widget()->setFocus(Qt::TabFocusReason);
+    WidgetOf(*Zelvar->Button2)->setFocus(Qt::TabFocusReason);
     Toets(*Zelvar, Qt::Key_Return);
     EXPECT_EQ(Zelvar->Spel().RijNr(), 2);
     Toets(*Zelvar, Qt::Key_Space);
     EXPECT_EQ(Zelvar->Spel().RijNr(), 3);
     for (const char* naam : {"p73", "Invul2", "Aantal_1", "Code4"}) {
-        Zelvar->FindComponent(naam)->Widget()->setFocus(Qt::TabFocusReason);
+        WidgetOf(*Zelvar->FindComponent(naam))->setFocus(Qt::TabFocusReason);
         Toets(*Zelvar, Qt::Key_Return);
         Toets(*Zelvar, Qt::Key_Enter);
         EXPECT_EQ(Zelvar->Spel().RijNr(), 3) << naam;
     }
-    Zelvar->Button5->Widget()->setFocus(Qt::TabFocusReason);
+    WidgetOf(*Zelvar->Button5)->setFocus(Qt::TabFocusReason);
     Toets(*Zelvar, Qt::Key_Return);
     EXPECT_EQ(Zelvar->Invul(1)->Text(), "B");
     EXPECT_TRUE(geopend.empty());

@@ -52,7 +52,7 @@ TEST_F(GespeeldSpel, everyWindowAndCommandOnce) {
     }
     Klik(Zelvar->Button2);
     EXPECT_EQ(Zelvar->Spel().RijNr(), 13);
-    QTest::mouseClick(Zelvar->Image1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*Zelvar->Image1), Qt::LeftButton);
     Toets(*Zelvar, Qt::Key_Tab);
     Toets(*Zelvar, Qt::Key_Tab, Qt::ShiftModifier);
 
@@ -60,9 +60,9 @@ TEST_F(GespeeldSpel, everyWindowAndCommandOnce) {
     Application().OnModal = [&](forms::TForm& form) {
         geopend.push_back(form.Name());
         Toets(form, Qt::Key_Tab);
-        QTest::keyClicks(form.Widget()->focusWidget(), "Hallo");
+        QTest::keyClicks(WidgetOf(form)->focusWidget(), "Hallo");
         Toets(form, Qt::Key_Return);
-        QTest::mouseClick(DlgBox1->Image1->Widget(), Qt::LeftButton);
+        QTest::mouseClick(WidgetOf(*DlgBox1->Image1), Qt::LeftButton);
         Toets(form, Qt::Key_Escape);
         Klik(DlgBox1->OKBtn);
     };
