@@ -26,20 +26,14 @@ def main():
         def click(name):
             harness.click(harness.control(window, name, "push button"))
 
-        def close_messages():
-            # A result message opens (modal) once the row and its count are shown.
-            harness.pump(0.3)
-            for message in harness.find_all(app, role="dialog", showing=True):
-                harness.press(harness.find(message, name="Sluiten", role="push button"))
-                harness.wait_until(lambda: not harness.find_all(app, role="dialog", showing=True), "the message to close")
-
         # Twelve rows: the guess is stepped between rows, so the board shows varied scores.
         for row in range(1, 13):
             click("Geef een beoordeling")
             harness.wait_until(lambda: text(f"Rij {row} positie 4"), f"row {row}'s letters")
             if row < 12:
                 harness.wait_until(lambda: text(f"Aantal rij {row + 1}"), f"the count beside row {row + 1}")
-            close_messages()
+            # A result message opens (modal) once the row and its count are shown.
+            harness.close_result_message(app, row)
             click("Letter 1 omhoog")
             click("Letter 3 omlaag")
             if row % 3 == 0:

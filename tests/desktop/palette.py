@@ -13,10 +13,10 @@ help text's selection, which takes the desktop's own colours, shows that the dar
 the program. Exit 77 only when the X tools or the bus packages are missing.
 """
 
+import collections
 import os
 import sys
 import tempfile
-import time
 
 import harness
 
@@ -89,21 +89,11 @@ def play_and_measure(desktop, exe, env, label, shots):
         harness.wait_until(lambda: harness.client("Quorvant", (461, 556)), "the main window on the X server")
         press = lambda name, root=main: harness.press(harness.control(root, name, "push button"))  # noqa: E731
 
-        def close_messages():
-            for message in harness.find_all(app, name="Quorvant", role="dialog", showing=True):
-                harness.press(harness.control(message, "Sluiten", "push button"))
-                harness.wait_until(lambda: not harness.find_all(app, name="Quorvant", role="dialog", showing=True),
-                                   "the message to close")
-
         # Twelve rows of one guess reveal the code; a message on the way ("Goed!") is closed.
-        blacks = {n.description: n for n in harness.walk(main) if n.description.startswith("zwart, rij ")}
         code = harness.control(main, "Code positie 1", "text")
         for row in range(1, 13):
-            black = blacks[f"zwart, rij {row}"]
             press("Geef een beoordeling")
-            harness.wait_until(lambda: harness.fresh(black).name.strip(), f"row {row}'s score")
-            harness.pump(0.3)  # a message opens right after the score is written
-            close_messages()
+            harness.close_result_message(app, row)
             if harness.text_of(code).strip():
                 break  # found at once: one game in 20736
         harness.wait_until(lambda: harness.text_of(code).strip(), "the revealed code")
@@ -118,28 +108,52 @@ def play_and_measure(desktop, exe, env, label, shots):
         press("B naar Uit", notepad)
         moved = [n for n in harness.walk(notepad) if n.description in ("In, rij A", "Uit, rij B")]
         harness.wait_until(lambda: [harness.fresh(n).name for n in moved] == ["A", "B"], "A in In and B in Uit")
-        time.sleep(0.5)
-        shot = harness.Screenshot()
-        if shots:
-            shot.save(os.path.join(shots, f"palette-{label}.png"))
-        measured = {}
+        # Every text measured, and where it stands: read before the screenshot, which waits for them.
+        places = []
         for what, key, value, inset in TEXTS:
             root = notepad if what.startswith("notepad") else main
             node = harness.wait_until(lambda: next((n for n in harness.walk(root) if getattr(n, key) == value), None), what)
             left, top, width, height = harness.box(node)
-            node.clearCache()
             shown = harness.text_of(node)
-            measured[what] = (*text_contrast(shot, (left + inset, top + inset, width - 2 * inset, height - 2 * inset)),
-                              node.name if shown is None else shown)
+            places.append((what, (left + inset, top + inset, width - 2 * inset, height - 2 * inset),
+                           node.name if shown is None else shown))
 
-        # The whole help text selected: its selection colour is the desktop's.
+        # The program has set every text; the screenshot is the first that shows ink in all their
+        # places, so none is measured before it is drawn. Where one stays without ink (a text the
+        # dark desktop hides), the last screenshot is measured, and says so.
+        def drawn():
+            shot = harness.Screenshot()
+            return shot if all(text_contrast(shot, place)[0] > 1.2 for _, place, _ in places) else None
+
+        shot = harness.wait_until(drawn, "every text drawn", fatal=False) or harness.Screenshot()
+        if shots:
+            shot.save(os.path.join(shots, f"palette-{label}.png"))
+        measured = {what: (*text_contrast(shot, place), shown) for what, place, shown in places}
+        if harness.find_all(harness.fresh(app), name="Quorvant", role="dialog", showing=True):
+            harness.fail("a message is open over the texts measured")
+
+        # The whole help text selected: its selection colour is the desktop's. Measured once the
+        # program holds the selection and has drawn it in a colour the text did not show before.
         press("Info")
         info = harness.wait_until(lambda: harness.find(app, name="Informatie...", showing=True), "the information window")
         help_text = harness.find(info, role="text")
         harness.click(help_text)
+        harness.wait_until(lambda: harness.has_state(help_text, "focused"),
+                           "the help text focused by the click")
+        place = harness.box(help_text)
+        before = set(harness.Screenshot().region(place))
         harness.run("xdotool", "key", "ctrl+a")
-        time.sleep(0.5)
-        selected = sum(p == SELECTION for p in harness.Screenshot().region(harness.box(help_text)))
+        length = harness.fresh(help_text).queryText().characterCount
+        harness.wait_until(lambda: harness.fresh(help_text).queryText().getSelection(0) == (0, length),
+                           "the whole help text selected by ctrl+a")
+
+        def selection_drawn():
+            pixels = harness.Screenshot().region(place)
+            new = collections.Counter(p for p in pixels if p not in before)
+            return pixels if new and new.most_common(1)[0][1] > 1000 else None
+
+        pixels = harness.wait_until(selection_drawn, "the selection drawn")
+        selected = sum(p == SELECTION for p in pixels)
         press("Sluiten", info)
         desktop.check_running(game)
         return measured, selected

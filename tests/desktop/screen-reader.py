@@ -155,9 +155,10 @@ def main():
         print("input cell:", harness.describe(cell))
 
         # 6. The screen reader heard each new text as a name change of its label.
-        harness.pump(0.5)
-        for change in (("zwart, rij 1", black), ("wit, rij 1", white), ("Uit, rij C", "C"), ("midden, rij C", ""),
-                       ("In, rij D", "D")):
+        changes = (("zwart, rij 1", black), ("wit, rij 1", white), ("Uit, rij C", "C"), ("midden, rij C", ""),
+                   ("In, rij D", "D"))
+        harness.wait_until(lambda: all(change in renamed for change in changes), "the name changes", fatal=False)
+        for change in changes:
             check(change in renamed, f"no name change {change} heard; heard {renamed}")
         desktop.check_running(quorvant)
 

@@ -64,10 +64,18 @@ def main():
         harness.press(harness.control(info, "Sluiten", "push button"))
         harness.wait_until(lambda: harness.find(app, name="Informatie...", showing=True) is None,
                            "the information window to close")
-        harness.pump(0.5)
 
-        protocol.seek(0)
-        windows = toplevels(protocol.read())
+        def logged():
+            protocol.seek(0)
+            found = toplevels(protocol.read())
+            titles = {w.get("title"): w for w in found.values()}
+            # Each window's requests come before its first showing; the log has them once it has both.
+            return found if "app_id" in titles.get("Quorvant", {}) and "Informatie..." in titles else None
+
+        windows = harness.wait_until(logged, "both windows in weston's protocol log", fatal=False)
+        if not windows:
+            protocol.seek(0)
+            windows = toplevels(protocol.read())
         by_title = {w.get("title"): (name, w) for name, w in windows.items()}
         main_toplevel, main_requests = by_title.get("Quorvant", (None, {}))
         _, info_requests = by_title.get("Informatie...", (None, {}))

@@ -112,7 +112,9 @@ def check_fixed_size(checks, window, label=None):
                   f"{name!r} cannot be resized: min {low} max {high} size {size}")
 
 
-def check_modal(checks, controls, dialog, main, label=None):
+def check_modal(checks, controls, dialog, accessible, main, label=None):
+    """The modal window `dialog` (`accessible` on the bus) is owned by the main window, modal to
+    the window manager, and stays above the main window after a click on that."""
     name = label or caption(dialog)
     owner = prop(dialog, "WM_TRANSIENT_FOR") or ""
     checks.expect(main in [hex(int(w, 16)) for w in re.findall(r"0x[0-9a-f]+", owner)],
@@ -120,8 +122,19 @@ def check_modal(checks, controls, dialog, main, label=None):
     checks.expect("_NET_WM_STATE_MODAL" in (prop(dialog, "_NET_WM_STATE") or ""),
                   f"{name!r} is modal to the window manager")
     controls.click(row_number(controls, "1"))
-    time.sleep(0.3)
+    # openbox has handled a click before it lets the program have it; once the program has had
+    # the next, openbox has restacked for this one.
+    sentinel(checks, controls, accessible)
     checks.expect(above(dialog, main), f"{name!r} stays above the main window after a click on it")
+
+
+def sentinel(checks, controls, modal):
+    """After input that the modal window `modal` blocks: its "Sluiten" pressed and let go off it,
+    which the program must show, so that it has taken the input before."""
+    button = controls.named("Sluiten", "push button", root=modal)
+    checks.check(harness.sentinel_press(button, controls.scale),
+                 f"the program did not show {modal.name!r}'s 'Sluiten' pressed and let go by the pointer"
+                 " (a window over it?): what follows does not prove that the input before it changed nothing")
 
 
 def row_number(controls, number):
@@ -155,22 +168,30 @@ def check_default_frames(checks, controls, main, hoofd, notepad_id):
     notepad = controls.named("Elimineer...", root=controls.app)
     sluiten = controls.named("Sluiten", "push button", root=main)
     both = [(main, hoofd, None), (notepad, notepad_id, None)]
+    cell = controls.named("Rij 1 positie 1", "text")
+    count = controls.named("Aantal rij 1", "text")
+    herstel = controls.named("Herstel", "push button", root=notepad)
+    # Each click, and what the program reports once it has taken it: the screenshot comes after
+    # that. A click on a label or the logo of the active window changes nothing it reports.
     steps = [
-        ("after a click on a board cell", controls.named("Rij 1 positie 1", "text"), both),
-        ("after a click on a count", controls.named("Aantal rij 1", "text"), both),
-        ("after a click on a row number", row_number(controls, "7"), both),
+        ("after a click on a board cell", cell, both, lambda: harness.has_state(cell, "focused")),
+        ("after a click on a count", count, both, lambda: harness.has_state(count, "focused")),
+        ("after a click on a row number", row_number(controls, "7"), both, None),
         # The logo, not its store beyond the client area's right edge, which bears the same name.
-        ("after a click on the logo", min(harness.find_all(main, name="Logo"), key=lambda n: controls.box(n)[0]), both),
+        ("after a click on the logo", min(harness.find_all(main, name="Logo"), key=lambda n: controls.box(n)[0]), both,
+         None),
         # The notepad active with the focus on its own default "Sluiten": that one is framed.
         ("the notepad active", controls.named("Elimineer", "push button", root=main),
-         [(main, hoofd, None), (notepad, notepad_id, "Sluiten")]),
+         [(main, hoofd, None), (notepad, notepad_id, "Sluiten")], lambda: harness.has_state(notepad, "active")),
         # Its "Herstel" focused: Enter would press that one, so "Sluiten" is not framed either.
-        ("the notepad's Herstel focused", controls.named("Herstel", "push button", root=notepad), both),
-        ("the main window active again", row_number(controls, "1"), both),
+        ("the notepad's Herstel focused", herstel, both, lambda: harness.has_state(herstel, "focused")),
+        ("the main window active again", row_number(controls, "1"), both, lambda: harness.has_state(main, "active")),
     ]
-    for state, node, expected in steps:
+    for state, node, expected, taken in steps:
         controls.click(node)
-        time.sleep(0.5)
+        if taken is not None:
+            wait_until(taken, f"the program to show the click {state}")
+        time.sleep(0.5)  # for the repaint
         shot = check_no_false_default(checks, controls, state, expected)
         black = sum(1 for p in shot.ring(controls.box(sluiten)) if p == (0, 0, 0))
         print(f"{state}: the main window's 'Sluiten' has {black} black pixels round it")
@@ -201,7 +222,8 @@ def check_notepad_blocked(checks, controls, main, notepad_id):
     before = letters()
     controls.click(controls.named("Info", "push button", root=main))
     info = wait_until(lambda: client("Informatie..."), "the information window over the notepad")
-    help_text = harness.find(controls.named("Informatie...", root=app), role="text")
+    modal = controls.named("Informatie...", root=app)
+    help_text = harness.find(modal, role="text")
     inputs = [
         ("a click on the middle B", lambda: controls.click(controls.named("B", "label", root=notepad))),
         ("a click on C naar Uit", lambda: controls.click(controls.named("C naar Uit", "push button", root=notepad))),
@@ -217,7 +239,7 @@ def check_notepad_blocked(checks, controls, main, notepad_id):
     ]
     for what, act in inputs:
         act()
-        time.sleep(0.5)
+        sentinel(checks, controls, modal)
         now = letters()
         changed = {k: (before[k], now.get(k)) for k in before if now.get(k) != before[k]}
         checks.expect(not changed and client("Elimineer...") is not None and client("Informatie...") == info,
@@ -309,7 +331,8 @@ def play_for_messages(checks, controls, hoofd, area, everything):
                 check_placed(checks, message, area, MESSAGES[expected])
                 if everything:
                     check_fixed_size(checks, message, MESSAGES[expected])
-                    check_modal(checks, controls, message, hoofd, MESSAGES[expected])
+                    check_modal(checks, controls, message, controls.named("Quorvant", "dialog"), hoofd,
+                                MESSAGES[expected])
             run("wmctrl", "-i", "-c", message)
             wait_until(lambda: client("Quorvant", on_screen) is None, f"{MESSAGES[expected]} to close")
             if result == (4, 0):
@@ -370,7 +393,7 @@ def main():
         entries = taskbar_entries()
         listed = [caption(w) for w in windows("_NET_CLIENT_LIST")]
         checks.expect(entries == ["Quorvant"], f"task bar entries {entries} for managed windows {listed}")
-        check_modal(checks, controls, info, hoofd)
+        check_modal(checks, controls, info, controls.named("Informatie...", root=controls.app), hoofd)
         check_no_false_default(checks, controls, "'Informatie...' active",
                                [(main_window, hoofd, None),
                                 (controls.named("Elimineer...", root=controls.app), streep, None),
@@ -394,8 +417,10 @@ def main():
         controls.click(controls.named("Info", "push button", root=main_window))
         info = wait_until(lambda: client("Informatie..."), "the information window again")
         controls.click(controls.named("Elimineer", "push button", root=main_window))
-        time.sleep(1.0)
-        checks.expect(client("Elimineer...") is None, "a click on Elimineer does nothing while Info is open")
+        sentinel(checks, controls, controls.named("Informatie...", root=controls.app))
+        shown = harness.find(harness.fresh(controls.app), name="Elimineer...", showing=True) is not None
+        checks.expect(not shown and client("Elimineer...") is None,
+                      f"a click on Elimineer does nothing while Info is open (the notepad shown: {shown})")
         run("wmctrl", "-i", "-c", info)
         wait_until(lambda: client("Informatie...") is None, "the information window to close again")
         controls.click(controls.named("Elimineer", "push button", root=main_window))

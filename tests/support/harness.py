@@ -533,6 +533,13 @@ def control(root, name=None, role=None, description=None):
     return wait_until(found, f"the control {said} ({role or 'any role'})")
 
 
+def has_state(node, state):
+    """Whether the program reports `node` now in `state` ("focused", "pressed", "active", ...)."""
+    import pyatspi
+
+    return fresh(node).getState().contains(getattr(pyatspi, "STATE_" + state.upper().replace(" ", "_")))
+
+
 def text_of(node):
     """The text a control holds through the text interface, or None where it has none."""
     try:
@@ -577,6 +584,45 @@ def click(node, scale=1):
     """A left click in the middle of `node`, by the X pointer, as the user makes it."""
     left, top, width, height = box(node, scale)
     run("xdotool", "mousemove", "--sync", str(left + width // 2), str(top + height // 2), "click", "1")
+
+
+def sentinel_press(button, scale=1):
+    """Presses `button` with the pointer and lets go off it, so that it is not clicked, and waits
+    until the program has reported it pressed and then released. The program takes its X input
+    in order, so it has then taken every click and key sent before: a check that such input
+    changed nothing follows this, and so cannot pass before the input has landed. Returns
+    whether the program showed both; when not (a window over the button, or the input before it
+    never taken), that check proves nothing, and the caller reports it."""
+    left, top, width, height = box(button, scale)
+    pressed = lambda: has_state(button, "pressed")  # noqa: E731
+    run("xdotool", "mousemove", "--sync", str(left + width // 2), str(top + height // 2), "mousedown", "1")
+    seen = wait_until(pressed, "the press", fatal=False)
+    # Released above it, outside: a button clicks only when released over itself.
+    run("xdotool", "mousemove", "--sync", str(left + width // 2), str(top - 8), "mouseup", "1")
+    return bool(seen) and bool(wait_until(lambda: not pressed(), "the release", fatal=False))
+
+
+def result_message(app, row):
+    """The result message that row `row`, just scored, opens by the game's rules: "Goed!" for four
+    black; the challenge when one code is left, the guess was wrong and a row is still free. It is
+    waited for and returned (the accessible dialog), or None when the rules open none."""
+    main = control(app, "Quorvant", "frame")
+    black = wait_until(lambda: fresh(control(main, description=f"zwart, rij {row}")).name.strip(),
+                       f"row {row}'s score")
+    count = text_of(fresh(control(main, f"Aantal rij {row + 1}", "text"))).strip() if row < 12 else ""
+    if black != "4" and count != "1":
+        return None
+    return control(app, "Quorvant", "dialog")
+
+
+def close_result_message(app, row):
+    """Closes by its "Sluiten" the result message that row `row` opens, if any (result_message)."""
+    message = result_message(app, row)
+    if message is not None:
+        press(control(message, "Sluiten", "push button"))
+        wait_until(lambda: not find_all(fresh(app), name="Quorvant", role="dialog", showing=True),
+                   "the message to close")
+    return message
 
 
 def start_game(desktop, exe, env=None):
