@@ -28,7 +28,7 @@ purpose[test]="
   binutils-mingw-w64-x86-64
   clang libclang-rt-14-dev valgrind
   desktop-file-utils appstream dpkg-dev
-  lintian man-db groff
+  lintian libemail-address-xs-perl libdata-validate-domain-perl man-db groff
   reuse
   dbus at-spi2-core python3-pyatspi
   openbox wmctrl
