@@ -35,14 +35,14 @@ purpose[test]="
   weston"
 # The cross compiler, Qt's and GoogleTest's sources (apt-get source needs dpkg-dev),
 # Wine with its fonts and the free ones it puts in for Times New Roman and Verdana, a real X
-# server and window manager for the game under Wine, the installer's compiler and readers
+# server and window manager for the game under Wine, the installer's compiler and a reader
 # for an executable's resources.
 purpose[windows]="
   cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools libgtest-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 fonts-wine fonts-liberation fonts-dejavu-core
   xvfb xauth x11-utils xdotool openbox wmctrl imagemagick
-  nsis python3-pefile icoutils unzip"
+  nsis python3-pefile unzip"
 # Emscripten (with its clang, lld and binaryen), Qt's source and the host Qt whose tools the
 # wasm build uses, the fonts the page embeds, and the browser the tests drive.
 purpose[web]="

@@ -83,7 +83,13 @@ struct Opname {
     friend bool operator==(const Opname&, const Opname&) = default;
 };
 
-inline Opname NeemOp(const Spel& spel) { return {spel.GeheimeCode(), spel.Invoer(), spel.RijNr(), spel.Rijen()}; }
+inline Opname NeemOp(const Spel& spel) {
+    Opname opname{spel.GeheimeCode(), spel.Invoer(), spel.RijNr(), {}};
+    for (int r = 1; r <= AantalRijen; ++r) {
+        opname.Rijen[static_cast<std::size_t>(r - 1)] = spel.RijVan(r);
+    }
+    return opname;
+}
 
 // One turn of a whole game and all that it should give.
 struct Beurt {
