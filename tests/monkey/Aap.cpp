@@ -274,18 +274,18 @@ int Aap::Speel() {
     auto reeks = std::make_unique<ZaadTrekking>(zaad_ * 2 + 2);
     spelTrekking_ = spel.get();
     reeksTrekking_ = reeks.get();
-    vensters_ = std::make_unique<Vensterset>(quorvant::Spel(), std::move(reeks));
+    // Every game, the first one at start-up included, draws from the seed.
+    quorvant::Spel record;
+    record.GebruikTrekking(std::move(spel));
+    vensters_ = std::make_unique<Vensterset>(std::move(record), std::move(reeks));
     Zelvar = vensters_->Zelvar.get();
     DlgBox1 = vensters_->DlgBox1.get();
     UitdagingDlg = vensters_->UitdagingDlg.get();
     GoedDlg = vensters_->GoedDlg.get();
     StreepDlg = vensters_->StreepDlg.get();
     KenBetekenissen();
-    Zelvar->Spel().GebruikTrekking(std::move(spel));
     Zelvar->Show();
     vensters_->Application.OnModal = [this](forms::TForm& form) { InModaal(form); };
-    // The first game was drawn from the clock; this one comes from the seed.
-    Zelvar->Button3->Click();
     v_.geheim = spelTrekking_->LaatsteCode();
     v_.mogelijk = alle_;
     v_.memo = DlgBox1->Memo1->Text();

@@ -95,13 +95,26 @@ private:
 // and submit it, and write down the windows that opened.
 class HoofdvensterTest : public ::testing::Test {
 protected:
+    // A game record for the main window whose hidden codes the test chooses (NieuwSpelMet) for
+    // as long as the window has it; until then they come from the clock.
+    quorvant::Spel GestuurdSpel() {
+        auto trekking = std::make_unique<quorvant::test::GestuurdeTrekking>();
+        trekking_ = trekking.get();
+        quorvant::Spel spel;
+        spel.GebruikTrekking(std::move(trekking));
+        return spel;
+    }
+
     // Starts a new game through "Nieuw" whose hidden codes are the given ones, in turn.
     void NieuwSpelMet(std::vector<std::string_view> codes) {
+        if (trekking_ == nullptr) {
+            FAIL() << "the main window's game record draws on its own: start it with GestuurdSpel()";
+        }
         std::vector<quorvant::LetterCode> geheim;
         for (auto c : codes) {
             geheim.push_back(quorvant::Code(c));
         }
-        Zelvar->Spel().GebruikTrekking(std::make_unique<quorvant::test::VasteTrekking>(std::move(geheim)));
+        trekking_->Kies(std::move(geheim));
         Klik(Zelvar->Button3);
     }
 
@@ -133,6 +146,10 @@ protected:
 
     TZelvar* Zelvar = nullptr;
     std::vector<std::string> geopend;  // names of the windows the main window opened, in order
+
+    // The draw of the main window's record, which that record owns; none where the test gave the
+    // window a record of its own.
+    quorvant::test::GestuurdeTrekking* trekking_ = nullptr;
 };
 
 // The main window alone, built as start-up builds it but with nothing else: its own game record
@@ -147,7 +164,7 @@ protected:
         invallers_.clear();
         zelvar_.reset();
         application_.Initialize();
-        application_.CreateForm(zelvar_, quorvant::Spel(), vensters_, std::move(reeksTrekking));
+        application_.CreateForm(zelvar_, GestuurdSpel(), vensters_, std::move(reeksTrekking));
         const auto open = [this](forms::TForm& venster) {
             if (bijOpenen) {
                 bijOpenen(venster);
@@ -181,10 +198,28 @@ protected:
     void SetUp() override { Opstarten(); }
 
     // Starts the window set afresh, as the program does, and shows the main window. The main
-    // window gets `spel` and `reeksTrekking`, as start-up gives it its own.
-    void Opstarten(quorvant::Spel spel = quorvant::Spel(),
-                   std::unique_ptr<quorvant::Trekking> reeksTrekking = std::make_unique<quorvant::KlokTrekking>()) {
+    // window gets a record whose hidden codes the test chooses, and `reeksTrekking` for "XXXX".
+    void Opstarten(std::unique_ptr<quorvant::Trekking> reeksTrekking = std::make_unique<quorvant::KlokTrekking>()) {
         vensters_.reset();
+        Start(GestuurdSpel(), std::move(reeksTrekking));
+    }
+
+    // The same with a record of the test's own, `spel`, as start-up gives the main window its own.
+    void Opstarten(quorvant::Spel spel, std::unique_ptr<quorvant::Trekking> reeksTrekking) {
+        vensters_.reset();
+        trekking_ = nullptr;
+        Start(std::move(spel), std::move(reeksTrekking));
+    }
+
+    forms::TApplication& Application() const { return vensters_->Application; }
+
+    TDlgBox1* DlgBox1 = nullptr;
+    TUitdagingDlg* UitdagingDlg = nullptr;
+    TGoedDlg* GoedDlg = nullptr;
+    TStreepDlg* StreepDlg = nullptr;
+
+private:
+    void Start(quorvant::Spel spel, std::unique_ptr<quorvant::Trekking> reeksTrekking) {
         vensters_ = std::make_unique<Vensterset>(std::move(spel), std::move(reeksTrekking));
         Zelvar = vensters_->Zelvar.get();
         DlgBox1 = vensters_->DlgBox1.get();
@@ -203,14 +238,6 @@ protected:
         };
     }
 
-    forms::TApplication& Application() const { return vensters_->Application; }
-
-    TDlgBox1* DlgBox1 = nullptr;
-    TUitdagingDlg* UitdagingDlg = nullptr;
-    TGoedDlg* GoedDlg = nullptr;
-    TStreepDlg* StreepDlg = nullptr;
-
-private:
     std::unique_ptr<Vensterset> vensters_;
 };
 

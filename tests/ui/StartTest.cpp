@@ -58,7 +58,7 @@ TEST_F(StartTest, theFirstHiddenCodeIsDrawnBeforeTheOtherFourWindowsExist) {
     std::vector<std::vector<std::string>> bijTrekking;
     quorvant::Spel spel;
     spel.GebruikTrekking(std::make_unique<KijkendeTrekking>(bijTrekking));
-    Opstarten(std::move(spel));
+    Opstarten(std::move(spel), std::make_unique<quorvant::KlokTrekking>());
     ASSERT_EQ(bijTrekking.size(), 1u) << "one new game during start-up";
     EXPECT_EQ(bijTrekking[0], std::vector<std::string>{"Zelvar"});
     EXPECT_EQ(quorvant::Tekst(Zelvar->Spel().GeheimeCode()), "AAAA");

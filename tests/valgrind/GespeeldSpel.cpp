@@ -17,9 +17,8 @@ class GespeeldSpel : public VenstersTest {
 protected:
     // "XXXX" draws in the third game letters that its rows have ruled out, so no challenge comes.
     void SetUp() override {
-        Opstarten(quorvant::Spel(),
-                  std::make_unique<quorvant::test::VasteTrekking>(std::vector<quorvant::LetterCode>{
-                      quorvant::Code("LLLL"), quorvant::Code("KKKK"), quorvant::Code("JJJJ")}));
+        Opstarten(std::make_unique<quorvant::test::VasteTrekking>(std::vector<quorvant::LetterCode>{
+            quorvant::Code("LLLL"), quorvant::Code("KKKK"), quorvant::Code("JJJJ")}));
     }
 };
 
