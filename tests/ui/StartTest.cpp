@@ -148,26 +148,26 @@ TEST_F(StartTest, tabOrderFollowsTheTableFromButton2) {
     Toets(*Zelvar, Qt::Key_Backtab);
     EXPECT_EQ(FocusNaam(*Zelvar), "p11");
 
-    std::vector<std::string> verwacht = {"p11", "Button2", "p12", "p13", "p14"};
-    for (int r = 2; r <= 12; ++r) {
-        for (int k = 1; k <= 4; ++k) {
-            verwacht.push_back("p" + std::to_string(r) + std::to_string(k));
-        }
-    }
-    for (const char* naam : {"Button1", "Button3", "Code1", "Code2", "Code3", "Code4", "Invul1", "Invul2",
-                             "Invul3", "Invul4", "Button5", "Button6", "Button7", "Button8", "Button9",
-                             "Button10", "Button11", "Button12", "Button4"}) {
-        verwacht.push_back(naam);
-    }
-    for (int r = 1; r <= 12; ++r) {
-        verwacht.push_back("Aantal_" + std::to_string(r));
-    }
-    for (const char* naam :
-         {"AbcdKnop", "IjklKnop", "EfghKnop", "Vast1", "Vast2", "vast3", "vast4", "RandomKnop", "Button13"}) {
-        verwacht.push_back(naam);
-    }
+    // The whole table, as a reader checks it against the window description.
+    const std::vector<std::string> verwacht = {
+        "p11", "Button2", "p12", "p13", "p14",
+        "p21", "p22", "p23", "p24", "p31", "p32", "p33", "p34",
+        "p41", "p42", "p43", "p44", "p51", "p52", "p53", "p54",
+        "p61", "p62", "p63", "p64", "p71", "p72", "p73", "p74",
+        "p81", "p82", "p83", "p84", "p91", "p92", "p93", "p94",
+        "p101", "p102", "p103", "p104", "p111", "p112", "p113", "p114",
+        "p121", "p122", "p123", "p124",
+        "Button1", "Button3", "Code1", "Code2", "Code3", "Code4", "Invul1", "Invul2", "Invul3", "Invul4",
+        "Button5", "Button6", "Button7", "Button8", "Button9", "Button10", "Button11", "Button12", "Button4",
+        "Aantal_1", "Aantal_2", "Aantal_3", "Aantal_4", "Aantal_5", "Aantal_6",
+        "Aantal_7", "Aantal_8", "Aantal_9", "Aantal_10", "Aantal_11", "Aantal_12",
+        "AbcdKnop", "IjklKnop", "EfghKnop", "Vast1", "Vast2", "vast3", "vast4", "RandomKnop", "Button13",
+    };
     WidgetOf(*Zelvar->p(1, 1))->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(TabRonde(*Zelvar, verwacht.size()), verwacht);
+    const std::vector<std::string> gezien = TabRonde(*Zelvar, verwacht.size());
+    for (std::size_t i = 0; i < verwacht.size(); ++i) {
+        EXPECT_EQ(gezien[i], verwacht[i]) << "tab stop " << i + 1;
+    }
     EXPECT_EQ(FocusNaam(*Zelvar), "p11") << "the order wraps round";
 }
 
