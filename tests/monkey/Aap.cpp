@@ -400,7 +400,8 @@ void Aap::DrukLogo(forms::TForm& form, forms::TImage& logo) {
                 });
 }
 
-// A key on whatever has the focus in the window: Tab, Shift+Tab, Enter, Space, Escape or a letter.
+// A key on whatever has the focus in the window: Tab, Shift+Tab, Return, the keypad's Enter, Space,
+// Escape or a letter.
 void Aap::Toets(forms::TForm& form) {
     struct Soort {
         Qt::Key key;
@@ -409,8 +410,9 @@ void Aap::Toets(forms::TForm& form) {
     };
     static constexpr Soort soorten[] = {
         {Qt::Key_Tab, Qt::NoModifier, "Tab"},       {Qt::Key_Tab, Qt::ShiftModifier, "Shift+Tab"},
-        {Qt::Key_Return, Qt::NoModifier, "Enter"},  {Qt::Key_Space, Qt::NoModifier, "Space"},
-        {Qt::Key_Escape, Qt::NoModifier, "Escape"}, {Qt::Key_B, Qt::NoModifier, "B"},
+        {Qt::Key_Return, Qt::NoModifier, "Return"}, {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
+        {Qt::Key_Space, Qt::NoModifier, "Space"},   {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+        {Qt::Key_B, Qt::NoModifier, "B"},
     };
     const Soort& soort = soorten[Kies(std::size(soorten))];
     QWidget* focus = WidgetOf(form)->focusWidget();
@@ -419,7 +421,7 @@ void Aap::Toets(forms::TForm& form) {
     // button, if it has one; the help text takes every key but Tab and Escape as typing.
     Betekenis betekenis;
     const Betekenis opFocus = BetekenisVan(doel);
-    const bool enter = soort.key == Qt::Key_Return;
+    const bool enter = soort.key == Qt::Key_Return || soort.key == Qt::Key_Enter;
     const bool typen = soort.key != Qt::Key_Tab && soort.key != Qt::Key_Escape;
     if (opFocus.werking == Werking::Memo) {
         if (typen) {

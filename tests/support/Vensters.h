@@ -46,6 +46,21 @@ inline void Toets(const forms::TForm& form, Qt::Key key, Qt::KeyboardModifiers m
     QTest::keyClick(doel ? doel : WidgetOf(form), key, modifiers);
 }
 
+// A key as the keyboard gives it, named for a test's messages.
+struct Aanslag {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* naam;
+};
+
+// Both Enter keys: the main block's Return and the keypad's Enter, which Qt tells apart.
+inline constexpr Aanslag Return{Qt::Key_Return, Qt::NoModifier, "Return"};
+inline constexpr Aanslag KeypadEnter{Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"};
+inline constexpr Aanslag EnterToetsen[] = {Return, KeypadEnter};
+inline constexpr Aanslag Spatie{Qt::Key_Space, Qt::NoModifier, "Space"};
+
+inline void Toets(const forms::TForm& form, const Aanslag& aanslag) { Toets(form, aanslag.key, aanslag.modifiers); }
+
 // The name of the control that has the focus in `form`.
 inline std::string FocusNaam(const forms::TForm& form) {
     QWidget* w = WidgetOf(form)->focusWidget();

@@ -74,8 +74,8 @@ TEST_F(MeldingenTest, aNarrowedLabelWouldNotFitOneStretchWider) {
     EXPECT_GE(versmald, 1) << "the stand-in fonts narrow at least \"Goed!\"";
 }
 
-// Guards the keyboard of a modal message: Escape leaves it open, Enter and Space close it;
-// the close box closes it too, with the cancel result.
+// Guards the keyboard of a modal message: Escape leaves it open, Return, the keypad's Enter and
+// Space close it; the close box closes it too, with the cancel result.
 TEST_F(MeldingenTest, enterSpaceAndCloseBoxCloseAMessageEscapeDoesNot) {
     struct Geval {
         forms::TForm* venster;
@@ -83,8 +83,9 @@ TEST_F(MeldingenTest, enterSpaceAndCloseBoxCloseAMessageEscapeDoesNot) {
         int resultaat;
     };
     const Geval gevallen[] = {
-        {GoedDlg, "enter", forms::mrOk},          {GoedDlg, "space", forms::mrOk},
-        {GoedDlg, "closebox", forms::mrCancel},   {UitdagingDlg, "enter", forms::mrOk},
+        {GoedDlg, "enter", forms::mrOk},          {GoedDlg, "keypad enter", forms::mrOk},
+        {GoedDlg, "space", forms::mrOk},          {GoedDlg, "closebox", forms::mrCancel},
+        {UitdagingDlg, "enter", forms::mrOk},     {UitdagingDlg, "keypad enter", forms::mrOk},
         {UitdagingDlg, "space", forms::mrOk},     {UitdagingDlg, "closebox", forms::mrCancel},
     };
     for (const Geval& g : gevallen) {
@@ -97,11 +98,18 @@ TEST_F(MeldingenTest, enterSpaceAndCloseBoxCloseAMessageEscapeDoesNot) {
             const std::string manier = g.manier;
             if (manier == "enter") {
                 Toets(form, Qt::Key_Return);
+            } else if (manier == "keypad enter") {
+                Toets(form, KeypadEnter);
             } else if (manier == "space") {
                 Toets(form, Qt::Key_Space);
             } else {
                 QCloseEvent sluit;
                 QApplication::sendEvent(WidgetOf(form), &sluit);
+            }
+            // A key that closed nothing would leave the modal loop running: end it with the cancel
+            // result, which the checks below report.
+            if (form.Visible()) {
+                form.Close();
             }
         };
         EXPECT_EQ(g.venster->ShowModal(), g.resultaat) << g.venster->Name() << " " << g.manier;

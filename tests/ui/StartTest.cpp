@@ -199,24 +199,26 @@ TEST_F(StartTest, escapeClosesNothing) {
     EXPECT_FALSE(Application().Terminated());
 }
 
-// Guards Enter and Space in the main window: they press the focused button, and nothing
-// while an edit box has the focus (the window has no default button).
+// Guards Enter and Space in the main window: Return, the keypad's Enter and Space press the
+// focused button, and nothing while an edit box has the focus (the window has no default button).
 TEST_F(StartTest, enterAndSpacePressOnlyTheFocusedButton) {
-    NieuwSpelMet({"LLLL"});
-    WidgetOf(*Zelvar->Button2)->setFocus(Qt::TabFocusReason);
-    Toets(*Zelvar, Qt::Key_Return);
-    EXPECT_EQ(Zelvar->Spel().RijNr(), 2);
-    Toets(*Zelvar, Qt::Key_Space);
-    EXPECT_EQ(Zelvar->Spel().RijNr(), 3);
-    for (const char* naam : {"p73", "Invul2", "Aantal_1", "Code4"}) {
-        WidgetOf(*Zelvar->FindComponent(naam))->setFocus(Qt::TabFocusReason);
-        Toets(*Zelvar, Qt::Key_Return);
-        Toets(*Zelvar, Qt::Key_Enter);
-        EXPECT_EQ(Zelvar->Spel().RijNr(), 3) << naam;
+    const Aanslag aanslagen[] = {Return, KeypadEnter, Spatie};
+    for (const Aanslag& t : aanslagen) {
+        NieuwSpelMet({"LLLL"});
+        ASSERT_TRUE(ZetInvoer("AAAA"));
+        WidgetOf(*Zelvar->Button2)->setFocus(Qt::TabFocusReason);
+        Toets(*Zelvar, t);
+        EXPECT_EQ(Zelvar->Spel().RijNr(), 2) << t.naam << " on Geef een beoordeling";
+        const int rij = Zelvar->Spel().RijNr();
+        for (const char* naam : {"p73", "Invul2", "Aantal_1", "Code4"}) {
+            WidgetOf(*Zelvar->FindComponent(naam))->setFocus(Qt::TabFocusReason);
+            Toets(*Zelvar, t);
+            EXPECT_EQ(Zelvar->Spel().RijNr(), rij) << t.naam << " on " << naam;
+        }
+        WidgetOf(*Zelvar->Button5)->setFocus(Qt::TabFocusReason);
+        Toets(*Zelvar, t);
+        EXPECT_EQ(Zelvar->Invul(1)->Text(), "B") << t.naam << " on the first letter's up button";
     }
-    WidgetOf(*Zelvar->Button5)->setFocus(Qt::TabFocusReason);
-    Toets(*Zelvar, Qt::Key_Return);
-    EXPECT_EQ(Zelvar->Invul(1)->Text(), "B");
     EXPECT_TRUE(geopend.empty());
 }
 
