@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -29,7 +31,32 @@ class FormWindow final : public QDialog {
 public:
     explicit FormWindow(TForm& form) : form_(form) {}
 
+    // How the next mapping, the first, is to go.
+    void SetFirstMapping(const placement::FirstMapping& mapping) { firstMapping_ = mapping; }
+
+    void setVisible(bool visible) override {
+        // Every showing comes here, a modal one from inside exec() too.
+        if (visible && firstMapping_ && !isVisible()) {
+            const placement::FirstMapping mapping = *firstMapping_;
+            firstMapping_.reset();
+            placement::Map(*this, mapping, [this] { QDialog::setVisible(true); });
+            return;
+        }
+        QDialog::setVisible(visible);
+    }
+
 protected:
+    void changeEvent(QEvent* event) override {
+        // A fixed window is never stretched: a maximised or full-screen state that a window manager
+        // gives it (its menu, a request of another program) is undone at once; minimised stays.
+        if (event->type() == QEvent::WindowStateChange) {
+            const Qt::WindowStates stretched = Qt::WindowMaximized | Qt::WindowFullScreen;
+            if (windowState() & stretched) {
+                setWindowState(windowState() & ~stretched);
+            }
+        }
+        QDialog::changeEvent(event);
+    }
     void closeEvent(QCloseEvent* event) override {
         // The window is hidden by the form itself, never destroyed.
         event->ignore();
@@ -58,6 +85,7 @@ protected:
 
 private:
     TForm& form_;
+    std::optional<placement::FirstMapping> firstMapping_;
 };
 
 // A plain top-level widget would be an anonymous client area to a screen reader.
@@ -127,7 +155,8 @@ QWidget* TForm::Widget() const { return window_; }
 bool TForm::Visible() const { return window_->isVisible(); }
 
 void TForm::Place() {
-    placement::Place(*window_, position_ == TPosition::poScreenCenter, QPoint(designedLeft_, designedTop_));
+    window_->SetFirstMapping(
+        placement::Place(*window_, position_ == TPosition::poScreenCenter, QPoint(designedLeft_, designedTop_)));
 }
 
 void TForm::PrepareFirstShowing() {
@@ -179,6 +208,14 @@ int TForm::ShowModal() {
     application_.NotifyModal(*this);
     window_->exec();
     modal_ = false;
+    if (main != nullptr && main != this && main->Visible()) {
+        // The window that opened this one takes the keys again, however this one was closed.
+        QWidget* opener = main->Widget();
+        if (QApplication::activeWindow() != opener) {
+            opener->activateWindow();
+            x11::ReclaimFocus(*opener);
+        }
+    }
     return modalResult_;
 }
 
@@ -245,6 +282,14 @@ QWidget* TForm::ParentWidget(TControl* parent) const {
     return parent ? parent->Widget() : static_cast<QWidget*>(window_);
 }
 
-void TForm::Register(std::unique_ptr<TControl> control) { controls_.push_back(std::move(control)); }
+void TForm::Register(std::unique_ptr<TControl> control) {
+    // A control that starts beyond the window's right or bottom edge is a store that is never
+    // seen, also where a window manager stretches the window. (A label's size comes later.)
+    QWidget* widget = control->Widget();
+    if (widget->parentWidget() == window_ && (widget->x() >= window_->width() || widget->y() >= window_->height())) {
+        widget->hide();
+    }
+    controls_.push_back(std::move(control));
+}
 
 }  // namespace forms
