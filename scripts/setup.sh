@@ -16,7 +16,7 @@ set -euo pipefail
 declare -A purpose
 purpose[play]="
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev
+  qt6-base-dev libgl-dev libxcb1-dev libwayland-dev
   fonts-liberation fonts-dejavu-core
   qt6-wayland"
 purpose[package]="file dpkg-dev"
