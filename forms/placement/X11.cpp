@@ -73,38 +73,44 @@ void SendToRoot(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type) {
     xcb_flush(c);
 }
 
-// The window's _NET_FRAME_EXTENTS in Qt's pixels, once they are there. The window manager sets
-// them in its own time; Qt's event thread owns the events, so ask for the property until it is
-// there. A window manager answers within milliseconds.
-std::optional<QMargins> AwaitFrameExtents(xcb_connection_t* c, xcb_window_t id, const QWidget& window) {
-    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+// What `read` gives once it gives something, asked again every 2 ms for at most half a second.
+// The window manager acts in its own time and Qt's event thread owns the events, so the server
+// is asked until it is done; a window manager takes milliseconds.
+template <class Read>
+auto Await(Read read) -> decltype(read()) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     do {
-        const PropertyReply reply = Property(c, id, extents, XCB_ATOM_CARDINAL);
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 16) {
-            const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-            // Left, right, top, bottom, in the screen's pixels; the window is placed in Qt's.
-            const qreal ratio = window.devicePixelRatioF();
-            const auto logical = [ratio](uint32_t pixels) { return qRound(pixels / ratio); };
-            return QMargins(logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3]));
+        if (auto result = read()) {
+            return result;
         }
         QThread::msleep(2);
     } while (std::chrono::steady_clock::now() < giveUp);
-    return std::nullopt;
+    return {};
 }
 
-// Whether the window is shown on the screen, within a bounded wait.
+// The window's _NET_FRAME_EXTENTS in Qt's pixels, once they are there.
+std::optional<QMargins> AwaitFrameExtents(xcb_connection_t* c, xcb_window_t id, const QWidget& window) {
+    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    return Await([&]() -> std::optional<QMargins> {
+        const PropertyReply reply = Property(c, id, extents, XCB_ATOM_CARDINAL);
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16) {
+            return std::nullopt;
+        }
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+        // Left, right, top, bottom, in the screen's pixels; the window is placed in Qt's.
+        const qreal ratio = window.devicePixelRatioF();
+        const auto logical = [ratio](uint32_t pixels) { return qRound(pixels / ratio); };
+        return QMargins(logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3]));
+    });
+}
+
+// Whether the window is shown on the screen, within the same bounded wait.
 bool AwaitViewable(xcb_connection_t* c, xcb_window_t id) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    do {
+    return Await([&] {
         std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
             xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
-        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) {
-            return true;
-        }
-        QThread::msleep(2);
-    } while (std::chrono::steady_clock::now() < giveUp);
-    return false;
+        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    });
 }
 
 // WM_SIZE_HINTS: 18 cardinals, the flags first and the window gravity last.
