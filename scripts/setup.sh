@@ -32,7 +32,8 @@ purpose[test]="
   reuse
   dbus at-spi2-core python3-pyatspi
   openbox wmctrl
-  weston"
+  weston
+  xfwm4 mutter kwin-x11 kwin-wayland kwin-style-breeze xwayland"
 # The cross compiler, Qt's and GoogleTest's sources (apt-get source needs dpkg-dev),
 # Wine with its fonts and the free ones it puts in for Times New Roman and Verdana, a real X
 # server and window manager for the game under Wine, the installer's compiler and readers
