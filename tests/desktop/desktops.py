@@ -20,7 +20,6 @@ Exit 77 only when the desktop's packages or the tools are missing.
 """
 
 import collections
-import glob
 import json
 import os
 import random
@@ -35,7 +34,9 @@ import wm
 from harness import caption, client, fail, frame, geometry, prop, run, wait_until
 from scoring import CODES, score
 
-# A compositor that draws server-side frames shows its own icon beside the title only on KWin.
+# A desktop: on Wayland or not, its compositor's or window manager's command and environment, the
+# programs it needs, and on Wayland what its title bars show: the buttons, an icon, the notepad's
+# whole title (None: not read).
 Desk = collections.namedtuple("Desk", "wayland argv env packages buttons icon whole_notepad_title")
 KWIN_X11 = "/usr/bin/kwin_x11"
 KWIN_WAYLAND = "/usr/bin/kwin_wayland"
@@ -301,7 +302,7 @@ def check_stretch_refused(checks, controls, hoofd, app):
                                f" {len(outside)} outside)")
 
 
-def check_title_bars(checks, shot, windows, desk, reference, folder_for_shots):
+def check_title_bars(checks, shot, windows, desk, reference=None):
     """Each title bar of `windows` ({name: (whole, client)}) as the screenshot shows it."""
     for name, (whole, client_box) in windows.items():
         icon, title, buttons = read_title_bar(shot, whole, client_box)
@@ -329,9 +330,8 @@ def reference_title(shot_of, x_display):
     process = subprocess.Popen(["xmessage", "-title", "Elimineer...", "-geometry", "400x60+700+800", " "], env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        window = wait_until(lambda: client("Elimineer...", None) if False else next(
-            (w for w in harness.windows() if caption(w) == "Elimineer..." and geometry(w)[2] > 300), None),
-            "the reference window")
+        window = wait_until(lambda: next((w for w in harness.windows() if caption(w) == "Elimineer..."
+                                          and geometry(w)[2] > 300), None), "the reference window")
         wait_until(lambda: prop(window, "_NET_FRAME_EXTENTS"), "the reference window's frame")
         time.sleep(1.0)
         shot = shot_of()
@@ -399,10 +399,11 @@ def kwin_wayland_run(checks, desktop, compositor, exe):
     """The program natively on KWin's Wayland, with Breeze's server-side frames."""
     scripts = KWinScripts(desktop, compositor.log)
     game, app, main_node = harness.start_game(desktop, exe)
-    size = lambda s: tuple(s)  # noqa: E731  (scale 1)
-    windows = wait_until(lambda: (w := scripts.windows()) and ("Quorvant", size(wm.MAIN_SIZE)) in w and w,
+    # The window descriptions' sizes, as KWin reports them at scale 1.
+    MAIN, NOTEPAD, INFO = (tuple(s) for s in (wm.MAIN_SIZE, wm.NOTEPAD_SIZE, wm.INFO_SIZE))
+    windows = wait_until(lambda: (w := scripts.windows()) and ("Quorvant", MAIN) in w and w,
                          "KWin to manage the main window")
-    main = windows[("Quorvant", size(wm.MAIN_SIZE))]
+    main = windows[("Quorvant", MAIN)]
 
     def box_of(node):
         """A control's place on the screen: on Wayland the bus knows it only within its window."""
@@ -417,26 +418,26 @@ def kwin_wayland_run(checks, desktop, compositor, exe):
                                                 f"(maximizable {main['maximizable']}, minimizable {main['minimizable']})")
     # Clicked, as a player does: the button keeps the focus for the key after the close box.
     click_node(harness.control(main_node, "Elimineer", "push button"))
-    windows = wait_until(lambda: (w := scripts.windows()) and ("Elimineer...", size(wm.NOTEPAD_SIZE)) in w and w,
+    windows = wait_until(lambda: (w := scripts.windows()) and ("Elimineer...", NOTEPAD) in w and w,
                          "the notepad")
-    notepad = windows[("Elimineer...", size(wm.NOTEPAD_SIZE))]
+    notepad = windows[("Elimineer...", NOTEPAD)]
     time.sleep(1.0)
     notepad_shot = screenshot()
     click_node(harness.control(main_node, "Info", "push button"))
-    windows = wait_until(lambda: (w := scripts.windows()) and ("Informatie...", size(wm.INFO_SIZE)) in w and w,
+    windows = wait_until(lambda: (w := scripts.windows()) and ("Informatie...", INFO) in w and w,
                          "the information window")
     time.sleep(1.0)
     for (name, _), w in windows.items():
         print(f"KWin placed {name!r}: whole window {w['whole']}, client area {w['client']}")
-    info = windows[("Informatie...", size(wm.INFO_SIZE))]
+    info = windows[("Informatie...", INFO)]
     shot = screenshot()
     if SHOTS:
         notepad_shot.save(os.path.join(SHOTS, "kwin-wayland-title-bars-notepad.png"))
         shot.save(os.path.join(SHOTS, "kwin-wayland-title-bars.png"))
     desk = DESKTOPS["kwin-wayland"]
     check_title_bars(checks, shot, {"Quorvant": (main["whole"], main["client"]),
-                                    "Informatie...": (info["whole"], info["client"])}, desk, None, None)
-    check_title_bars(checks, notepad_shot, {"Elimineer...": (notepad["whole"], notepad["client"])}, desk, None, None)
+                                    "Informatie...": (info["whole"], info["client"])}, desk)
+    check_title_bars(checks, notepad_shot, {"Elimineer...": (notepad["whole"], notepad["client"])}, desk)
     _, title, _ = read_title_bar(notepad_shot, notepad["whole"], notepad["client"])
     print(f"known, left to the desktop: Breeze draws the notepad's title {title_width(title)} px wide in its 168 px")
 
@@ -445,8 +446,8 @@ def kwin_wayland_run(checks, desktop, compositor, exe):
     click_node(harness.control(main_node, "XXXX", "push button"))
     sentinel_press(harness.control(harness.control(app, "Informatie..."), "Sluiten", "push button"), info["client"])
     windows = scripts.windows()
-    info = windows.get(("Informatie...", size(wm.INFO_SIZE)))
-    main = windows[("Quorvant", size(wm.MAIN_SIZE))]
+    info = windows.get(("Informatie...", INFO))
+    main = windows[("Quorvant", MAIN)]
     checks.expect(info is not None and info["stacking"] > main["stacking"],
                   f"'Informatie...' stays above the main window after a click on it "
                   f"(stacking {info and info['stacking']} over {main['stacking']})")
@@ -458,17 +459,17 @@ def kwin_wayland_run(checks, desktop, compositor, exe):
     if buttons:
         strip = title_bar(shot, info["whole"], info["client"])
         click_at((buttons[-1][0] + buttons[-1][1]) // 2, strip[1] + strip[3] // 2)
-    wait_until(lambda: ("Informatie...", size(wm.INFO_SIZE)) not in scripts.windows(),
+    wait_until(lambda: ("Informatie...", INFO) not in scripts.windows(),
                "the information window to close by its close box")
     time.sleep(0.3)
     key("space")
-    reopened = wait_until(lambda: ("Informatie...", size(wm.INFO_SIZE)) in scripts.windows(),
+    reopened = wait_until(lambda: ("Informatie...", INFO) in scripts.windows(),
                           "Space to press Info again", timeout=3, fatal=False)
     checks.expect(bool(reopened), "after 'Informatie...' is closed by its close box, Space presses the main "
                                   f"window's focused Info: {'it opens again' if reopened else 'nothing'}")
     if reopened:
         harness.press(harness.control(harness.control(app, "Informatie..."), "Sluiten", "push button"))
-        wait_until(lambda: ("Informatie...", size(wm.INFO_SIZE)) not in scripts.windows(), "Informatie... to close")
+        wait_until(lambda: ("Informatie...", INFO) not in scripts.windows(), "Informatie... to close")
 
     # A result message from rows played, closed by its close box: Space then scores the next row.
     def opened(message_size):
@@ -499,8 +500,7 @@ def kwin_wayland_run(checks, desktop, compositor, exe):
     scripts.run("""workspace.clientList().forEach(function (c) {
         if (c.caption == "Quorvant" && c.bufferGeometry.width == 461) { c.fullScreen = true; } });""", prints=False)
     time.sleep(1.0)
-    now = scripts.windows()[("Quorvant", size(wm.MAIN_SIZE))] if ("Quorvant", size(wm.MAIN_SIZE)) in \
-        scripts.windows() else None
+    now = scripts.windows().get(("Quorvant", MAIN))
     checks.expect(now is not None and not now["fullScreen"] and now["whole"] == main["whole"],
                   f"after a full-screen request the main window is {now and now['whole']} "
                   f"(was {main['whole']}; full screen {now and now['fullScreen']})")
@@ -549,7 +549,7 @@ def x11_run(checks, desktop, desk, exe, name):
             shot.save(os.path.join(SHOTS, f"{name}-title-bars.png"))
         reference = reference_title(screenshot, os.environ["DISPLAY"]) if desk.whole_notepad_title else None
         bars = {caption(w): (frame(w), geometry(w)) for w in (hoofd, streep, info)}
-        check_title_bars(checks, shot, bars, desk, reference, None)
+        check_title_bars(checks, shot, bars, desk, reference)
     run("wmctrl", "-i", "-c", info)
     wait_until(lambda: client("Informatie...") is None, "the information window to close")
     run("wmctrl", "-i", "-c", streep)
