@@ -271,6 +271,12 @@ def check_message(checks, controls, player, hoofd, main_node, area):
     checks.expect(before == after and client("Quorvant", geometry(message)[2:]) is not None,
                   f"with {name} open a click on XXXX changes nothing (input row {''.join(before)}, "
                   f"then {''.join(after)})")
+    # The last click before the close box on the main window, as the player's: KWin gives it the X
+    # focus then (the others keep it on the message), and Qt passes it on to the message.
+    controls.click(wm.row_number(controls, "1"))
+    focus = wait_until(lambda: int(run("xdotool", "getwindowfocus").strip() or 0) == int(hoofd, 16),
+                       "the X focus", timeout=1, fatal=False)
+    print(f"after a click on the main window the X focus is on {'it' if focus else 'the message'}")
     run("wmctrl", "-i", "-c", message)
     wait_until(lambda: message not in harness.windows(), f"{name} to close by its close box")
     time.sleep(0.3)
