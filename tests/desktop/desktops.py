@@ -261,6 +261,8 @@ def check_message(checks, controls, player, hoofd, main_node, area):
     message, row, name = play_until_message(player, controls.click, opened, lambda w: run("wmctrl", "-i", "-c", w),
                                             controls.scale)
     check_placed(checks, message, area, name)
+    # Left to the desktop: KWin tells the message from the main window, whose caption it shares.
+    print(f"{name}'s caption on the desktop: {prop(message, '_NET_WM_VISIBLE_NAME') or caption(message)}")
     # A click on the main window: KWin gives it the X focus while the message blocks it.
     accessible = harness.control(controls.app, "Quorvant", "dialog")
     wm.check_modal(checks, controls, message, accessible, hoofd, name)
@@ -395,7 +397,7 @@ class KWinScripts:
             var f = c.frameGeometry, b = c.bufferGeometry;
             print(mark + JSON.stringify({caption: c.caption, whole: [f.x, f.y, f.width, f.height],
                 client: [b.x, b.y, b.width, b.height], fullScreen: c.fullScreen, maximizable: c.maximizable,
-                minimizable: c.minimizable, stacking: c.stackingOrder, active: c.active}));
+                minimizable: c.minimizable, stacking: c.stackingOrder, skipTaskbar: c.skipTaskbar}));
         });"""):
             found[(w["caption"], tuple(w["client"][2:]))] = w
         return found
@@ -427,6 +429,8 @@ def kwin_wayland_run(checks, desktop, compositor, exe):
     windows = wait_until(lambda: (w := scripts.windows()) and ("Elimineer...", NOTEPAD) in w and w,
                          "the notepad")
     notepad = windows[("Elimineer...", NOTEPAD)]
+    # Left to the desktop: Qt cannot ask a Wayland compositor to keep a window off the task bar.
+    print(f"the notepad {'skips' if notepad['skipTaskbar'] else 'has'} a task-bar entry of its own")
     time.sleep(1.0)
     notepad_shot = screenshot()
     click_node(harness.control(main_node, "Info", "push button"))
