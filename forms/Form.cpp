@@ -61,7 +61,7 @@ protected:
     void closeEvent(QCloseEvent* event) override {
         // The window is hidden by the form itself, never destroyed.
         event->ignore();
-        form_.HandleClose();
+        form_.Close();
     }
     void keyPressEvent(QKeyEvent* event) override {
         switch (event->key()) {
@@ -241,9 +241,7 @@ void TForm::SetModalResult(int result) {
     }
 }
 
-void TForm::Close() { HandleClose(); }
-
-void TForm::HandleClose() {
+void TForm::Close() {
     if (application_.MainForm() == this) {
         application_.Terminate();
         return;

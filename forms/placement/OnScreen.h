@@ -4,6 +4,8 @@
 // also where only the window manager knows how large its frame will be.
 #pragma once
 
+#include "forms/Private.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>

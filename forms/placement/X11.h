@@ -15,9 +15,6 @@ class QWidget;
 
 namespace forms::x11 {
 
-// True when the program runs on an X server (Qt's xcb platform).
-bool Active();
-
 // The frame the window manager will put around the still unmapped top-level `window`
 // (_NET_REQUEST_FRAME_EXTENTS); nothing when no window manager tells it before mapping (there is
 // none, it does not offer the request, or it gives no answer in time).

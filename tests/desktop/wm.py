@@ -209,8 +209,7 @@ def check_notepad_blocked(checks, controls, main, notepad_id):
         places = {}
         for node in harness.walk(notepad):
             if node.getRoleName() == "label" and node.description.count(", rij ") == 1:
-                node.clearCache()
-                places[node.description] = node.name
+                places[node.description] = harness.fresh(node).name
         return places
 
     # Beside the main window and the information window, so that every click reaches the notepad.
@@ -270,8 +269,7 @@ class Player:
                        for r in range(1, 13)}
 
     def letter(self, k):
-        self.cells[k].clearCache()
-        return harness.text_of(self.cells[k])
+        return harness.text_of(harness.fresh(self.cells[k]))
 
     def enter(self, guess):
         for k, target in enumerate(guess):
@@ -282,10 +280,7 @@ class Player:
                 harness.wait_until(lambda: self.letter(k) != now, f"input position {k + 1} to step")
 
     def score_of(self, row):
-        digits = []
-        for node in self.scores[row]:
-            node.clearCache()
-            digits.append(node.name.strip())
+        digits = [harness.fresh(node).name.strip() for node in self.scores[row]]
         return tuple(int(d) for d in digits) if all(digits) else None
 
     def new_game(self):

@@ -11,6 +11,7 @@
 #include "forms/Application.h"
 #include "forms/Button.h"
 #include "forms/Form.h"
+#include "tests/support/WidgetAccess.h"
 
 namespace {
 
@@ -25,12 +26,12 @@ TEST(FixedWindowTest, aMaximisedOrFullScreenStateIsUndoneAndStoresBeyondTheEdges
     forms::TControl* rechts = venster.Add<forms::TButton>({.Name = "Rechts", .Left = 100, .Width = 20, .Height = 20});
     forms::TControl* onder = venster.Add<forms::TButton>({.Name = "Onder", .Top = 85, .Width = 20, .Height = 20});
     venster.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(venster.Widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(forms::WidgetOf(venster)));
     EXPECT_TRUE(binnen->Visible()) << "a control partly inside is shown";
     EXPECT_FALSE(rechts->Visible()) << "a store beyond the right edge";
     EXPECT_FALSE(onder->Visible()) << "a store beyond the bottom edge";
 
-    QWidget* window = venster.Widget();
+    QWidget* window = forms::WidgetOf(venster);
     const struct {
         const char* what;
         Qt::WindowStates asked;

@@ -14,6 +14,7 @@
 #include "forms/Application.h"
 #include "forms/Button.h"
 #include "forms/Form.h"
+#include "tests/support/WidgetAccess.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST(OwnershipTest, everyWindowLivesAsLongAsItsFormInAnyOrderOfDestruction) {
         for (std::size_t i = 0; i < windows.size(); ++i) {
             windows[i] = std::make_unique<forms::TForm>(
                 application, forms::FormProps{.Name = names[i], .ClientWidth = 100, .ClientHeight = 80});
-            widgets[i] = windows[i]->Widget();
+            widgets[i] = WidgetOf(*windows[i]);
         }
         // Qt lists the dialogs after the main window's own controls.
         windows[0]->Add<forms::TButton>({.Name = "Close", .Width = 40, .Height = 20});
