@@ -36,12 +36,20 @@ public:
     void SetFirstMapping(const placement::FirstMapping& mapping) { firstMapping_ = mapping; }
 
     void setVisible(bool visible) override {
-        // Every showing comes here, a modal one from inside exec() too.
-        if (visible && firstMapping_ && !isVisible()) {
-            const placement::FirstMapping mapping = *firstMapping_;
-            firstMapping_.reset();
-            placement::Map(*this, mapping, [this] { QDialog::setVisible(true); });
-            return;
+        // Every showing and hiding comes here, a modal one's from inside exec() and done() too.
+        if (visible && !isVisible()) {
+            if (firstMapping_) {
+                const placement::FirstMapping mapping = *firstMapping_;
+                firstMapping_.reset();
+                placement::Map(*this, mapping, [this] { QDialog::setVisible(true); });
+                return;
+            }
+            if (shownAt_) {
+                placement::ShowAgainAt(*this, *shownAt_);
+            }
+        } else if (!visible && isVisible()) {
+            // Where the player left it: a window shows again there.
+            shownAt_ = geometry();
         }
         QDialog::setVisible(visible);
     }
@@ -87,6 +95,7 @@ protected:
 private:
     TForm& form_;
     std::optional<placement::FirstMapping> firstMapping_;
+    std::optional<QRect> shownAt_;
 };
 
 // A plain top-level widget would be an anonymous client area to a screen reader.

@@ -103,9 +103,18 @@ void Map(QWidget& window, const FirstMapping& mapping, const std::function<void(
         return;
     }
     const QRect whole = framed->client.marginsAdded(framed->frame);
-    const QPoint off = Whole(whole.size(), mapping.centred, mapping.designed).topLeft() - whole.topLeft();
-    if (qMax(qAbs(off.x()), qAbs(off.y())) > 1) {
-        window.setGeometry(framed->client.translated(off));
+    QPoint off = Whole(whole.size(), mapping.centred, mapping.designed).topLeft() - whole.topLeft();
+    if (qMax(qAbs(off.x()), qAbs(off.y())) <= 1) {
+        off = QPoint();
+    }
+    // Also where it is in place: Qt still holds the client's place it asked for, not the one the
+    // window manager gave, and would show the window there again after it is hidden.
+    window.setGeometry(framed->client.translated(off));
+}
+
+void ShowAgainAt(QWidget& window, const QRect& client) {
+    if (!CompositorPlacesWindows()) {
+        window.setGeometry(client);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "forms/Private.h"
 
 #include <QPoint>
+#include <QRect>
 
 #include <functional>
 
@@ -33,5 +34,11 @@ FirstMapping Place(QWidget& window, bool centred, QPoint designed);
 // Maps `window` by `show` (Qt's own showing) as `mapping` says. Where the window manager places
 // the whole window by gravity, it is checked once framed and moved only where it is not in place.
 void Map(QWidget& window, const FirstMapping& mapping, const std::function<void()>& show);
+
+// Before the hidden `window` shows again: its client area back at `client`, where it stood when it
+// was hidden. A window manager may hand a withdrawn window back at its frame's corner (mutter
+// does), and Qt would show it there again, a title bar higher. Nothing where the compositor places
+// every window (Wayland).
+void ShowAgainAt(QWidget& window, const QRect& client);
 
 }  // namespace forms::placement

@@ -96,8 +96,10 @@ class NestedCompositor:
         tell = os.path.join(desktop.folder, "xwayland")
         child = os.path.join(desktop.folder, "child.sh")
         with open(child, "w") as f:
+            # It lives as long as the desktop's folder, which goes when the desktop closes: the
+            # compositors start it in a session of its own, out of reach of the desktop's ending.
             f.write(f'#!/bin/sh\necho "$DISPLAY $XAUTHORITY" > {tell}.part && mv {tell}.part {tell}\n'
-                    "exec sleep infinity\n")
+                    f'while [ -d {desktop.folder} ]; do sleep 1; done\n')
         os.chmod(child, 0o755)
         argv = list(self.desk.argv)
         if argv[0] == KWIN_WAYLAND:
@@ -560,10 +562,20 @@ def x11_run(checks, desktop, desk, exe, name):
         reference = reference_title(screenshot, os.environ["DISPLAY"]) if desk.whole_notepad_title else None
         bars = {caption(w): (frame(w), geometry(w)) for w in (hoofd, streep, info)}
         check_title_bars(checks, shot, bars, desk, reference)
-    run("wmctrl", "-i", "-c", info)
-    wait_until(lambda: client("Informatie...") is None, "the information window to close")
-    run("wmctrl", "-i", "-c", streep)
-    wait_until(lambda: client("Elimineer...") is None, "the notepad to close")
+    # Closed and shown again, each window stands where it stood.
+    for caption_of, window, size, button in (("Informatie...", info, wm.INFO_SIZE, "Info"),
+                                             ("Elimineer...", streep, wm.NOTEPAD_SIZE, "Elimineer")):
+        first = frame(window)
+        run("wmctrl", "-i", "-c", window)
+        wait_until(lambda: client(caption_of) is None, f"{caption_of} to close")
+        controls.click(controls.named(button, "push button", root=main_node))
+        again = wait_until(lambda: client(caption_of, size), f"{caption_of} again")
+        wait_until(lambda: prop(again, "_NET_FRAME_EXTENTS"), f"{caption_of}'s frame again")
+        time.sleep(0.3)
+        checks.expect(frame(again)[:2] == first[:2], f"{caption_of!r} shown again at {frame(again)[:2]}, "
+                                                     f"where it stood ({first[:2]})")
+        run("wmctrl", "-i", "-c", again)
+        wait_until(lambda: client(caption_of) is None, f"{caption_of} to close")
 
     check_message(checks, controls, wm.Player(app), hoofd, main_node, area)
     check_stretch_refused(checks, controls, hoofd, app)
