@@ -13,6 +13,8 @@
 #include <exception>
 #include <vector>
 
+#include "forms/Browser.h"
+
 namespace forms {
 
 namespace {
@@ -29,6 +31,7 @@ void TApplication::Initialize() {
         return;
     }
     new QApplication(qtArgc, qtArgv);
+    browser::PrepareApplication();
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(style);
         QApplication::setPalette(style->standardPalette());
@@ -51,7 +54,9 @@ int TApplication::Run() {
     }
     terminated_ = false;
     mainForm_->Show();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    browser::ProgramEnded(exitCode);
+    return exitCode;
 }
 
 void TApplication::Terminate() {

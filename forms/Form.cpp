@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "forms/Application.h"
+#include "forms/Browser.h"
 #include "forms/Button.h"
 #include "forms/QtBridge.h"
 #include "forms/placement/Placement.h"
@@ -80,7 +82,8 @@ namespace {
 // A dialog frame: a caption with a close box only. On Windows without the fixed-size hint Qt
 // gives every window a sizing border; other platforms take the fixed size from the size hints.
 constexpr Qt::WindowFlags kFrameFlags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+                                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
+                                        browser::kCloseBox;
 
 }  // namespace
 
@@ -127,7 +130,10 @@ QWidget* TForm::Widget() const { return window_; }
 bool TForm::Visible() const { return window_->isVisible(); }
 
 void TForm::Place() {
-    placement::Place(*window_, position_ == TPosition::poScreenCenter, QPoint(designedLeft_, designedTop_));
+    const TForm* main = application_.MainForm();
+    const QPoint designed = browser::DesignedCorner(QPoint(designedLeft_, designedTop_), *window_,
+                                                    main != nullptr ? main->Widget() : nullptr);
+    placement::Place(*window_, position_ == TPosition::poScreenCenter, designed);
 }
 
 void TForm::PrepareFirstShowing() {
@@ -158,7 +164,9 @@ void TForm::Show() {
             // A modeless secondary window has no owner: it may go behind the main window.
             x11::SkipTaskbar(*window_);
         }
-        window_->show();
+        // Not show(): where the platform shows a window full screen by default (WebAssembly),
+        // that would stretch a fixed-size window over the whole page.
+        window_->setVisible(true);
     }
     // The offscreen platform used by the tests has no stacking order.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
@@ -177,8 +185,10 @@ int TForm::ShowModal() {
     modal_ = true;
     PrepareFirstShowing();
     application_.NotifyModal(*this);
+    QWidget* const previous = QApplication::activeWindow();
     window_->exec();
     modal_ = false;
+    browser::ReturnActivation(previous);
     return modalResult_;
 }
 

@@ -9,6 +9,8 @@
 #include <array>
 #include <utility>
 
+#include "forms/Browser.h"
+
 namespace forms {
 
 namespace {
@@ -44,6 +46,7 @@ QColor ToQColor(TColor color) {
 }
 
 void InstallStandIns() {
+    browser::AddStandInFonts();
 #ifndef Q_OS_WIN
     for (const auto& [original, standIn] : kStandIns) {
         QFont::insertSubstitution(QString::fromLatin1(original), QString::fromLatin1(standIn));
