@@ -36,15 +36,7 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kStandIns{{
 }};
 #endif
 
-}  // namespace
-
-QColor ToQColor(TColor color) {
-    if (color < 0) {
-        return SystemColor(color);
-    }
-    return QColor(RedOf(color), GreenOf(color), BlueOf(color));
-}
-
+// Registers the stand-ins with Qt (not on Windows).
 void InstallStandIns() {
     browser::AddStandInFonts();
 #ifndef Q_OS_WIN
@@ -52,6 +44,15 @@ void InstallStandIns() {
         QFont::insertSubstitution(QString::fromLatin1(original), QString::fromLatin1(standIn));
     }
 #endif
+}
+
+}  // namespace
+
+QColor ToQColor(TColor color) {
+    if (color < 0) {
+        return SystemColor(color);
+    }
+    return QColor(RedOf(color), GreenOf(color), BlueOf(color));
 }
 
 QFont ToQFont(const TFont& font) {

@@ -88,7 +88,7 @@ TEST_F(InfoTest, enterOnTheFirstOpeningClosesItEscapeDoesNot) {
     Application().OnModal = [&](forms::TForm& form) {
         geopend.push_back(form.Name());
         focus = FocusNaam(form);
-        midden = form.Widget()->frameGeometry().center();  // the whole window, frame included
+        midden = WidgetOf(form)->frameGeometry().center();  // the whole window, frame included
         Toets(form, Qt::Key_Escape);
         openNaEscape = form.Visible() && form.Modal();
         Toets(form, Qt::Key_Return);
@@ -113,7 +113,7 @@ TEST_F(InfoTest, textTypedInTheMemoStaysUntilTheProgramEnds) {
     Application().OnModal = [&](forms::TForm& form) {
         Toets(form, Qt::Key_Tab);
         focusNaTab = FocusNaam(form);
-        QTest::keyClicks(form.Widget()->focusWidget(), "Hallo");
+        QTest::keyClicks(WidgetOf(form)->focusWidget(), "Hallo");
         Toets(form, Qt::Key_Return);
         openNaEnter = form.Visible() && form.Modal();
         Klik(DlgBox1->OKBtn);
@@ -146,9 +146,9 @@ TEST_F(InfoTest, textTypedInTheMemoStaysUntilTheProgramEnds) {
 // right or middle press released outside leaves the pressed logo.
 TEST_F(InfoTest, logoPressShowsThePressedPictureUntilItsRelease) {
     Application().OnModal = [&](forms::TForm& form) {
-        QWidget* logo = DlgBox1->Image1->Widget();
+        QWidget* logo = WidgetOf(*DlgBox1->Image1);
         // Bevel3 lies on top of the logo but must not catch its clicks.
-        EXPECT_EQ(form.Widget()->childAt(logo->mapTo(form.Widget(), logo->rect().center())), logo);
+        EXPECT_EQ(WidgetOf(form)->childAt(logo->mapTo(WidgetOf(form), logo->rect().center())), logo);
         VerwachtLogoDruk(*DlgBox1->Image1);
         EXPECT_TRUE(form.Visible() && form.Modal()) << "the logo opens and closes nothing";
         Klik(DlgBox1->OKBtn);

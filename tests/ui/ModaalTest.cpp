@@ -19,15 +19,15 @@ namespace {
 // gives it: that is where Qt holds back input from a window behind a modal one, which a click
 // sent to the widget itself would go round.
 void KlikVanBuiten(const forms::TControl* control) {
-    QWidget* w = control->Widget();
+    QWidget* w = WidgetOf(*control);
     QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       w->mapTo(w->window(), w->rect().center()));
 }
 
 // `key` given to the QWindow of `control`'s window while `control` holds that window's focus.
 void ToetsVanBuiten(const forms::TControl* control, Qt::Key key) {
-    control->Widget()->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(control->Widget()->window()->windowHandle(), key);
+    WidgetOf(*control)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(WidgetOf(*control)->window()->windowHandle(), key);
 }
 
 struct Invoer {
