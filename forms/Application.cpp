@@ -54,9 +54,7 @@ int TApplication::Run() {
     }
     terminated_ = false;
     mainForm_->Show();
-    const int exitCode = QApplication::exec();
-    browser::ProgramEnded(exitCode);
-    return exitCode;
+    return QApplication::exec();
 }
 
 void TApplication::Terminate() {
@@ -65,6 +63,7 @@ void TApplication::Terminate() {
         form->Widget()->hide();
     }
     QApplication::quit();
+    browser::ProgramEnded();
 }
 
 void TApplication::Register(TForm& form) {

@@ -50,12 +50,10 @@ void ReturnActivation(QWidget* previous) {
     }
 }
 
-void ProgramEnded(int exitCode) {
-    static int code = 0;
-    code = exitCode;
-    // From a timer, so the destructors after the loop run first; Module.onExit then fires
-    // even though the runtime is otherwise kept alive for the browser's events.
-    emscripten_async_call([](void*) { emscripten_force_exit(code); }, nullptr, 0);
+void ProgramEnded() {
+    // From a timer, once the handler that ended the program has returned; forced, as the
+    // runtime is otherwise kept alive for the browser's events, and only then is onExit called.
+    emscripten_async_call([](void*) { emscripten_force_exit(0); }, nullptr, 0);
 }
 
 }  // namespace forms::browser

@@ -35,9 +35,10 @@ QPoint DesignedCorner(QPoint designed, const QWidget& window, const QWidget* mai
 // as a window manager would, so that its focused control shows the focus once more.
 void ReturnActivation(QWidget* previous);
 
-// Once the program has returned from its event loop: tells the page, after everything that
-// follows the loop has run, that the program has ended (Emscripten's Module.onExit).
-void ProgramEnded(int exitCode);
+// When the program ends: tells the page so (Emscripten's Module.onExit), once the event that
+// ended it has been handled. In a page Qt's application loop never returns: it hands the
+// browser its loop and keeps the program's stack as it is.
+void ProgramEnded();
 
 #else
 
@@ -46,7 +47,7 @@ inline void PrepareApplication() {}
 inline void AddStandInFonts() {}
 inline QPoint DesignedCorner(QPoint designed, const QWidget&, const QWidget*) { return designed; }
 inline void ReturnActivation(QWidget*) {}
-inline void ProgramEnded(int) {}
+inline void ProgramEnded() {}
 
 #endif
 

@@ -4,9 +4,9 @@
 // what the page shows: its title and icon, the loading progress, the main window with its
 // client size, title bar and close box, a scored row against a count of its own, "Info"
 // opened and closed by Enter, the notepad beside the board, the challenge and "Goed!", "Nieuw",
-// "Sluiten" with the page's message after it, a new start and the close box ending it too, and
-// the board at device pixel ratio 2. It keeps screenshots and prints the time to the first
-// board and the tab's memory.
+// "Sluiten" with the page's message after it, and a new start that the close box ends too; all
+// at a device pixel ratio of 2, where the board must be sharp. It keeps screenshots and prints
+// the time to the first board and the tab's memory.
 //
 // Usage: node play.mjs --page DIR --server web/serve.mjs --logo logo.xpm --fonts FONTDIR
 //                      --chromium PATH --shots DIR
@@ -64,9 +64,15 @@ function stillPossible(rows) {
 const logo = readXpm(options.logo);
 const doubled = (image) => ({ width: 2 * image.width, height: 2 * image.height, at: (x, y) => image.at(x >> 1, y >> 1) });
 
+// The game is played at a device pixel ratio of 2, where a digit of the counts is drawn with
+// enough pixels to be told from the others. A look at the page is the screenshot in device
+// pixels (`device`) seen in the page's own pixels, one device pixel of each 2 x 2 block.
+const SCALE = 2;
 async function look(page) {
-  return decodePng(Buffer.from(await page.screenshot({ type: "png" })));
+  const device = decodePng(Buffer.from(await page.screenshot({ type: "png" })));
+  return { device, width: device.width / SCALE, height: device.height / SCALE, at: (x, y) => device.at(SCALE * x, SCALE * y) };
 }
+const inDevice = (box) => ({ x: SCALE * box.x, y: SCALE * box.y, width: SCALE * box.width, height: SCALE * box.height });
 
 async function keep(page, name) {
   const file = path.join(options.shots, name);
@@ -108,7 +114,7 @@ function centred(page, width, height) {
 
 async function play(browser) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
+  await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: SCALE });
   const warnings = [];
   page.on("console", (message) => {
     // Chromium's own notes on its software WebGL, which the screenshots' read-backs provoke.
@@ -162,13 +168,14 @@ async function play(browser) {
 
   const fonts = options.fonts;
   const shapes = {
-    score: await templates(page, `${fonts}/liberation/LiberationSerif-Bold.ttf`, 16, "01234"),
-    board: await templates(page, `${fonts}/liberation/LiberationSans-Bold.ttf`, 16, LETTERS),
-    input: await templates(page, `${fonts}/liberation/LiberationSans-Bold.ttf`, 19, LETTERS),
+    score: await templates(page, `${fonts}/liberation/LiberationSerif-Bold.ttf`, SCALE * 16, "01234"),
+    board: await templates(page, `${fonts}/liberation/LiberationSans-Bold.ttf`, SCALE * 16, LETTERS),
+    input: await templates(page, `${fonts}/liberation/LiberationSans-Bold.ttf`, SCALE * 19, LETTERS),
   };
-  const at = (x, y) => page.mouse.click(origin.x + x, origin.y + y);
+  // A player's click holds the button down for a moment.
+  const at = (x, y) => page.mouse.click(origin.x + x, origin.y + y, { delay: 40 });
   const reading = (picture, x, y, width, height, kind) =>
-    read(picture, { x: origin.x + x, y: origin.y + y, width, height }, shapes[kind]);
+    read(picture.device, inDevice({ x: origin.x + x, y: origin.y + y, width, height }), shapes[kind]);
   const countOf = (picture, row) => reading(picture, 27, COUNT_Y[row - 1] + 3, 35, 15, "count");
   const scoreOf = (picture, row) => ({
     white: reading(picture, 217, 11 + 32 * (row - 1), 15, 20, "score"),
@@ -180,6 +187,7 @@ async function play(browser) {
   const codeLetters = (picture) => [9, 35, 61, 88].map((x) => reading(picture, 89 + x + 3, 495 + 3, 18, 26, "input").text).join("");
 
   let picture = await look(page);
+  await highDensity(page, picture, origin);
   check(inputLetters(picture) === "ABCD", `the input row reads ABCD (${inputLetters(picture)})`);
   const middle = centred(page, 461, 556);
   check(Math.abs(origin.x - middle.x) <= 1 && Math.abs(origin.y - middle.y) <= 1,
@@ -213,19 +221,29 @@ async function play(browser) {
   // in the counts' font, and read off its first line.
   await at(...button.Info);
   await waitFor("Informatie... again", async () => clientAt(await look(page), info, 450, 357));
-  await page.mouse.click(info.x + 60, info.y + 145);
+  await page.mouse.click(info.x + 60, info.y + 145, { delay: 40 });
+  await new Promise((resolve) => setTimeout(resolve, 300));
   await page.keyboard.down("Control");
   await page.keyboard.press("Home");
   await page.keyboard.up("Control");
-  await page.keyboard.type("0 1 2 3 4 5 6 7 8 9");
+  await page.keyboard.type("0 1 2 3 4 5 6 7 8 9", { delay: 40 });
   await page.keyboard.press("Enter");
   const typed = await waitFor("the digits in the help text", async () => {
-    const glyphs = glyphsIn(await look(page), { x: info.x + 11, y: info.y + 138, width: 200, height: 14 });
+    const glyphs = glyphsIn((await look(page)).device, inDevice({ x: info.x + 11, y: info.y + 138, width: 200, height: 14 }));
     return glyphs.length === 10 ? glyphs : null;
-  }, 10000);
-  shapes.count = Object.fromEntries(typed.map((glyph, digit) => [String(digit), glyph]));
+  }, 10000).catch(async (error) => {
+    await keep(page, "02-info-typed-failed.png");
+    throw error;
+  });
+  shapes.count = Object.fromEntries(typed.map((glyph, digit) => [String(digit), [glyph]]));
+  // And the digits of 20736 as a count box draws them, which place a glyph a fraction of a
+  // pixel differently from the help text.
+  const first = glyphsIn(picture.device, inDevice({ x: origin.x + 27, y: origin.y + COUNT_Y[0] + 3, width: 35, height: 15 }));
+  if (check(first.length === 5, `the count beside row 1 shows five digits (${first.length})`)) {
+    [..."20736"].forEach((digit, i) => shapes.count[digit].push(first[i]));
+  }
   await keep(page, "02-info-typed.png");
-  await page.mouse.click(info.x + 396, info.y + 332);
+  await page.mouse.click(info.x + 396, info.y + 332, { delay: 40 });
   picture = await waitFor("Informatie... to close on Sluiten", async () => {
     const p = await look(page);
     return clientAt(p, info, 450, 357) ? null : p;
@@ -243,7 +261,7 @@ async function play(browser) {
   await keep(page, "03-notepad.png");
   check(true, "\"Elimineer\" opens the 168 x 546 notepad beside the main window, 8 pixels right of its frame");
   check(unchangedBoard(boardBefore, picture, origin), "the notepad covers nothing of the board");
-  await page.mouse.click(...closeBox(notepad, 168));
+  await page.mouse.click(...closeBox(notepad, 168), { delay: 40 });
   await waitFor("the notepad's close box to close it", async () => !clientAt(await look(page), notepad, 168, 546));
   check(true, "the notepad's close box closes it");
 
@@ -255,55 +273,60 @@ async function play(browser) {
     const guess = row === 1 ? "ABCD" : nextGuess(candidates);
     input = await compose(page, at, input, guess, () => look(page).then(inputLetters));
     await at(...button.Geef);
-    picture = await waitFor(`row ${row} to be scored`, async () => {
+    // The row is scored, and where it calls for one a message opens over the board: it is
+    // answered first, and the row read after it.
+    const goed = centred(page, 241, 100), challenge = centred(page, 385, 194);
+    const message = (p) => (clientAt(p, goed, 241, 100) ? "goed" : clientAt(p, challenge, 385, 194) ? "challenge" : null);
+    let opened = null;
+    await waitFor(`row ${row} to be scored`, async () => {
       const p = await look(page);
+      opened = message(p);
       const s = scoreOf(p, row);
-      return s.white.text && s.black.text ? p : null;
+      return opened || (s.white.text && s.black.text);
     });
+    if (!opened) {
+      await new Promise((resolve) => setTimeout(resolve, 400));
+      opened = message(await look(page));
+    }
+    if (opened === "challenge") {
+      await keep(page, "04-challenge.png");
+      check(find(await look(page), logo).length === 1, "the challenge's two hidden pictures are not painted");
+      // Blocked: "Nieuw" on the main window does nothing while the challenge is open.
+      await at(...button.Nieuw);
+      await page.keyboard.press("Enter");
+      await waitFor("the challenge to close on Enter", async () => !clientAt(await look(page), challenge, 385, 194));
+    } else if (opened === "goed") {
+      await keep(page, "05-goed.png");
+      await page.keyboard.press("Enter");
+      await waitFor("Goed! to close on Enter", async () => !clientAt(await look(page), goed, 241, 100));
+    }
+    picture = await look(page);
     const s = scoreOf(picture, row);
     const scored = { guess, black: Number(s.black.text), white: Number(s.white.text) };
     rows.push(scored);
+    const wasLeft = candidates;
     candidates = candidates.filter((code) => {
       const r = score(guess, code);
       return r.black === scored.black && r.white === scored.white;
     });
     check(rowLetters(picture, row) === guess, `row ${row} shows ${guess} (${rowLetters(picture, row)})`);
     if (row < 12) {
-      const shown = await waitFor(`the count beside row ${row + 1}`, async () => {
-        const c = countOf(await look(page), row + 1);
-        return c.text ? c : null;
-      });
+      const shown = countOf(picture, row + 1);
       check(shown.text === String(candidates.length),
         `after row ${row} (${guess}: ${scored.black} black, ${scored.white} white) the count beside row ${row + 1} reads ${shown.text}, and ${candidates.length} codes are left`);
     }
-    if (guess === candidates[0] && candidates.length === 1 && scored.black === 4) {
-      won = true;
-      const goed = centred(page, 241, 100);
-      picture = await waitFor("Goed!", async () => {
-        const p = await look(page);
-        return clientAt(p, goed, 241, 100) ? p : null;
-      });
-      await keep(page, "05-goed.png");
-      check(codeLetters(picture) === guess, `"Goed!" opens centred and the code ${guess} shows under the board (${codeLetters(picture)})`);
-      await page.keyboard.press("Enter");
-      await waitFor("Goed! to close", async () => !clientAt(await look(page), goed, 241, 100));
-    } else if (candidates.length === 1 && row < 12) {
+    const right = scored.black === 4;
+    const challengeDue = !right && candidates.length === 1 && row < 12;
+    check((opened === "goed") === right && (opened === "challenge") === challengeDue,
+      `after row ${row} the message is ${opened ?? "none"}, as ${right ? "\"Goed!\"" : challengeDue ? "the challenge" : "none"} is due`);
+    if (opened === "challenge") {
       sawChallenge = true;
-      const challenge = centred(page, 385, 194);
-      picture = await waitFor("the challenge", async () => {
-        const p = await look(page);
-        return clientAt(p, challenge, 385, 194) ? p : null;
-      });
-      await keep(page, "04-challenge.png");
-      check(find(picture, logo).length === 1, "the challenge opens centred, its two hidden pictures unpainted");
-      // Blocked: "Nieuw" on the main window does nothing while the challenge is open.
-      await at(...button.Nieuw);
-      await page.keyboard.press("Enter");
-      picture = await waitFor("the challenge to close", async () => {
-        const p = await look(page);
-        return clientAt(p, challenge, 385, 194) ? null : p;
-      });
       check(rowLetters(picture, 1) === "ABCD", "\"Nieuw\" did nothing while the challenge was open");
+    }
+    if (right) {
+      won = true;
+      check(wasLeft.includes(guess) && codeLetters(picture) === guess,
+        `"Goed!" and the code ${guess} shows under the board (${codeLetters(picture)})`);
     }
   }
   check(sawChallenge, "the challenge appeared when one code was left after a wrong guess");
@@ -340,12 +363,10 @@ async function play(browser) {
   await running(page, 120000);
   const again = await firstBoard(page);
   console.log(`     time to the first board from localhost: ${Date.now() - restarted} ms`);
-  await page.mouse.click(...closeBox(again, 461));
+  await page.mouse.click(...closeBox(again, 461), { delay: 40 });
   await waitFor("the page's message after the close box", () => page.evaluate(() => document.body.dataset.state === "ended"));
   check(true, "the main window's close box ends the game as well");
   await page.close();
-
-  await highDensity(browser);
 }
 
 async function running(page, timeout) {
@@ -467,40 +488,28 @@ function ancestors(pid) {
   return chain;
 }
 
-// At a device pixel ratio of 2 the page is drawn at twice the pixels: the canvas has them, and
-// the board holds detail finer than a pixel of the ratio-1 page would give.
-async function highDensity(browser) {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 2 });
-  await page.goto(url, { waitUntil: "domcontentloaded" });
-  await running(page, 120000);
-  const found = await waitFor("the first board at ratio 2", async () => {
-    const picture = await look(page);
-    return picture.width === 2560 && find(picture, doubled(logo)).length === 1 ? picture : null;
-  }, 60000, 100).catch(() => null);
-  await keep(page, "08-ratio-2.png");
+// At a device pixel ratio of 2 the page is drawn at twice the pixels: the canvas has them, the
+// logo stands pixel-doubled, and the board holds detail finer than a pixel of the ratio-1 page.
+async function highDensity(page, picture, origin) {
   const canvas = await page.evaluate(() => {
     const c = document.getElementById("screen");
     return { width: c.width, css: c.clientWidth };
   });
-  check(canvas.width === 2 * canvas.css, `at ratio 2 the canvas has twice the pixels (${canvas.width} for ${canvas.css})`);
-  check(found !== null, "at ratio 2 the logo is drawn at twice its size, pixel for pixel");
-  if (found) {
-    // Sharp text has 2 x 2 blocks whose four pixels differ; a ratio-1 drawing blown up has none.
-    const picture = found;
-    const logoAt = find(picture, doubled(logo))[0];
-    const left = logoAt.x - 2 * 415, top = logoAt.y - 2 * 10;
-    let blocks = 0, uneven = 0;
-    for (let y = top + 2 * 14; y < top + 2 * 35; y += 2) {
-      for (let x = left + 2 * 24; x < left + 2 * 65; x += 2) {
-        const p = [picture.at(x, y), picture.at(x + 1, y), picture.at(x, y + 1), picture.at(x + 1, y + 1)];
-        ++blocks;
-        if (!p.every((q) => same(q, p[0], 24))) ++uneven;
-      }
+  check(canvas.width === SCALE * canvas.css, `at ratio ${SCALE} the canvas has ${SCALE} times the pixels (${canvas.width} for ${canvas.css})`);
+  const logos = find(picture.device, doubled(logo));
+  check(logos.length === 1 && logos[0].x === SCALE * (origin.x + 415),
+    `at ratio ${SCALE} the logo is drawn at twice its size, pixel for pixel`);
+  // Sharp text has 2 x 2 blocks whose four pixels differ; a ratio-1 drawing blown up has none.
+  let blocks = 0, uneven = 0;
+  for (let y = origin.y + 14; y < origin.y + 35; ++y) {
+    for (let x = origin.x + 24; x < origin.x + 65; ++x) {
+      const p = [picture.device.at(2 * x, 2 * y), picture.device.at(2 * x + 1, 2 * y),
+        picture.device.at(2 * x, 2 * y + 1), picture.device.at(2 * x + 1, 2 * y + 1)];
+      ++blocks;
+      if (!p.every((q) => same(q, p[0], 24))) ++uneven;
     }
-    check(uneven > blocks / 20, `at ratio 2 the count "20736" is drawn sharp: ${uneven} of ${blocks} 2 x 2 blocks hold detail`);
   }
-  await page.close();
+  check(uneven > blocks / 20, `at ratio ${SCALE} the count "20736" is drawn sharp: ${uneven} of ${blocks} 2 x 2 blocks hold detail`);
 }
 
 // --- The browser --------------------------------------------------------------------------

@@ -76,7 +76,7 @@ export async function templates(page, fontFile, pixels, chars) {
       g.fillText(ch, pixels, pixels);
       const data = g.getImageData(0, 0, size, size).data;
       const ink = [];
-      for (let i = 0; i < size * size; ++i) ink.push(data[4 * i] < 128 ? 1 : 0);
+      for (let i = 0; i < size * size; ++i) ink.push((255 - data[4 * i]) / 255);
       shapes[ch] = { width: size, height: size, ink };
     }
     return shapes;
@@ -87,12 +87,12 @@ export async function templates(page, fontFile, pixels, chars) {
   });
 }
 
-// The ink of `mask` (x, y -> 0 or 1) within its bounding box.
+// The ink of `mask` (x, y -> 0 to 1) within the bounding box of its clear ink.
 function crop(width, height, mask, x0 = 0, x1 = width) {
   let top = height, bottom = -1, left = x1, right = x0 - 1;
   for (let y = 0; y < height; ++y) {
     for (let x = x0; x < x1; ++x) {
-      if (mask(x, y)) {
+      if (mask(x, y) >= INKED) {
         top = Math.min(top, y);
         bottom = Math.max(bottom, y);
         left = Math.min(left, x);
@@ -102,12 +102,18 @@ function crop(width, height, mask, x0 = 0, x1 = width) {
   }
   if (bottom < 0) return null;
   const w = right - left + 1, h = bottom - top + 1;
-  const ink = new Uint8Array(w * h);
+  const ink = new Float32Array(w * h);
   for (let y = 0; y < h; ++y) for (let x = 0; x < w; ++x) ink[y * w + x] = mask(left + x, top + y);
   return { width: w, height: h, ink };
 }
 
-// How well two shapes agree: the best overlap over shifts of a pixel, as a share of their union.
+// How much ink a pixel must hold, as a share of the box's strongest, to count as the glyph's.
+const INKED = 0.35;
+const CLEAR = 0.6;
+
+// How well two shapes agree: the best overlap of their ink over shifts of a pixel, as a share of
+// their union (antialiased edges count by their strength, so a glyph drawn half a pixel aside
+// still agrees with itself).
 function agreement(a, b) {
   let best = 0;
   for (let dy = -1; dy <= 1; ++dy) {
@@ -119,8 +125,8 @@ function agreement(a, b) {
           const ia = x >= 0 && y >= 0 && x < a.width && y < a.height ? a.ink[y * a.width + x] : 0;
           const bx = x - dx, by = y - dy;
           const ib = bx >= 0 && by >= 0 && bx < b.width && by < b.height ? b.ink[by * b.width + bx] : 0;
-          both += ia & ib;
-          either += ia | ib;
+          both += Math.min(ia, ib);
+          either += Math.max(ia, ib);
         }
       }
       if (either > 0) best = Math.max(best, both / either);
@@ -140,9 +146,10 @@ export function glyphsIn(picture, box) {
   let strongest = 0;
   for (let y = 0; y < box.height; ++y) for (let x = 0; x < box.width; ++x) strongest = Math.max(strongest, strength(x, y));
   if (strongest < 40) return [];
-  const mask = (x, y) => (strength(x, y) >= strongest / 2 ? 1 : 0);
+  const mask = (x, y) => strength(x, y) / strongest;
+  // Glyphs are told apart by their clear ink: the faint edges of two neighbours may touch.
   const inked = (x) => {
-    for (let y = 0; y < box.height; ++y) if (mask(x, y)) return true;
+    for (let y = 0; y < box.height; ++y) if (mask(x, y) >= CLEAR) return true;
     return false;
   };
   const glyphs = [];
@@ -159,13 +166,30 @@ export function glyphsIn(picture, box) {
   return glyphs;
 }
 
+// A glyph wider than any template is two that touch: split where its ink is thinnest.
+function split(glyph, widest) {
+  if (glyph.width <= widest + 1) return [glyph];
+  const lightest = [];
+  for (let x = 2; x < glyph.width - 2; ++x) {
+    let sum = 0;
+    for (let y = 0; y < glyph.height; ++y) sum += glyph.ink[y * glyph.width + x];
+    lightest.push({ x, sum });
+  }
+  const at = lightest.reduce((a, b) => (b.sum < a.sum ? b : a)).x;
+  const part = (x0, x1) => crop(glyph.width, glyph.height, (x, y) => glyph.ink[y * glyph.width + x], x0, x1);
+  return [...split(part(0, at), widest), ...split(part(at, glyph.width), widest)].filter(Boolean);
+}
+
 // The characters a box of the screen shows, each glyph read as the template of `shapes` it
-// agrees with best; `agreement` is the weakest of those agreements.
+// agrees with best (a character may have several templates); `agreement` is the weakest of
+// those agreements.
 export function read(picture, box, shapes) {
+  const candidates = Object.entries(shapes).flatMap(([ch, shape]) => [shape].flat().map((one) => [ch, one]));
+  const widest = Math.max(...candidates.map(([, shape]) => shape.width));
   let text = "", worst = 1;
-  for (const glyph of glyphsIn(picture, box)) {
+  for (const glyph of glyphsIn(picture, box).flatMap((g) => split(g, widest))) {
     let bestChar = "?", bestAgreement = 0;
-    for (const [ch, shape] of Object.entries(shapes)) {
+    for (const [ch, shape] of candidates) {
       const a = agreement(glyph, shape);
       if (a > bestAgreement) {
         bestAgreement = a;
