@@ -7,16 +7,12 @@
 #include "forms/Private.h"
 
 #include <QPoint>
-#include <Qt>
 
 class QWidget;
 
 namespace forms::browser {
 
 #ifdef Q_OS_WASM
-
-// The WebAssembly platform draws a title bar's close box only for the system-menu hint.
-inline constexpr Qt::WindowFlags kCloseBox = Qt::WindowSystemMenuHint;
 
 // Once the application object exists. A window's native handle makes its parent's other
 // children native as well (Qt's default); a dialog of the main window asks for its handle to
@@ -42,7 +38,6 @@ void ProgramEnded();
 
 #else
 
-inline constexpr Qt::WindowFlags kCloseBox{};
 inline void PrepareApplication() {}
 inline void AddStandInFonts() {}
 inline QPoint DesignedCorner(QPoint designed, const QWidget&, const QWidget*) { return designed; }

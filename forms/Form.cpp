@@ -83,8 +83,7 @@ namespace {
 // A dialog frame: a caption with a close box only. On Windows without the fixed-size hint Qt
 // gives every window a sizing border; other platforms take the fixed size from the size hints.
 constexpr Qt::WindowFlags kFrameFlags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
-                                        browser::kCloseBox;
+                                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 }  // namespace
 
