@@ -101,7 +101,9 @@ void ReportHandlerError(const std::exception_ptr& error) {
         owner = QApplication::activeWindow();
     }
     // The title SetTitle gave Qt: a control that runs a handler does not know its application.
-    QMessageBox::critical(owner, QApplication::applicationName(), message);
+    if (!browser::ShowError(owner, QApplication::applicationName(), message)) {
+        QMessageBox::critical(owner, QApplication::applicationName(), message);
+    }
 }
 
 void TApplication::NotifyModal(TForm& form) {

@@ -1,16 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The window layer in a browser: the page's fonts, the notepad's place, activation after a
-// modal window and the end of the program.
+// modal window, the end of the program, and no loop started while another waits.
 #include "forms/Browser.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QWidget>
 
 #include <emscripten.h>
 
 #include <array>
+
+// Whether a stack of the program is suspended: Emscripten's Asyncify holds its data from the
+// start of the unwinding until the rewinding has ended.
+EM_JS(int, quorvant_stack_waits, (), { return Asyncify.currData ? 1 : 0; });
 
 namespace forms::browser {
 
@@ -25,6 +36,29 @@ constexpr std::array kStandInFonts{
 
 // Between two windows side by side, as between two windows a player puts next to each other.
 constexpr int kGap = 8;
+
+// A left press without Shift inside a selection would make the text control ready to drag the
+// selected text; the selection is dropped first, so the press places the cursor and selects anew.
+class PressStartsNoDrag final : public QObject {
+public:
+    explicit PressStartsNoDrag(QPlainTextEdit& memo) : QObject(&memo), memo_(memo) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* press = static_cast<const QMouseEvent*>(event);
+            QTextCursor cursor = memo_.textCursor();
+            if (press->button() == Qt::LeftButton && !(press->modifiers() & Qt::ShiftModifier) && cursor.hasSelection()) {
+                cursor.clearSelection();
+                memo_.setTextCursor(cursor);
+            }
+        }
+        return false;
+    }
+
+private:
+    QPlainTextEdit& memo_;
+};
 
 }  // namespace
 
@@ -54,6 +88,25 @@ void ProgramEnded() {
     // From a timer, once the handler that ended the program has returned; forced, as the
     // runtime is otherwise kept alive for the browser's events, and only then is onExit called.
     emscripten_async_call([](void*) { emscripten_force_exit(0); }, nullptr, 0);
+}
+
+bool LoopMayStart() { return quorvant_stack_waits() == 0; }
+
+bool ShowError(QWidget* owner, const QString& title, const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    const QPointer<QWidget> previous = QApplication::activeWindow();
+    QObject::connect(box, &QDialog::finished, box, [previous] { ReturnActivation(previous); });
+    // Not show(), which the page's platform turns full screen.
+    box->setVisible(true);
+    return true;
+}
+
+void PrepareTextBox(QPlainTextEdit& memo) {
+    memo.verticalScrollBar()->setContextMenuPolicy(Qt::PreventContextMenu);
+    memo.horizontalScrollBar()->setContextMenuPolicy(Qt::PreventContextMenu);
+    memo.viewport()->installEventFilter(new PressStartsNoDrag(memo));
 }
 
 }  // namespace forms::browser

@@ -8,6 +8,8 @@
 
 #include <QPoint>
 
+class QPlainTextEdit;
+class QString;
 class QWidget;
 
 namespace forms::browser {
@@ -36,6 +38,25 @@ void ReturnActivation(QWidget* previous);
 // browser its loop and keeps the program's stack as it is.
 void ProgramEnded();
 
+// In a page a loop of Qt's own (a modal window's exec(), a menu's, a drag's) runs by suspending
+// the program's stack (asyncify), and one stack at a time can wait. While a modal window waits,
+// the browser hands the program each click, key and timer on a stack of their own, where a
+// second loop could never suspend: it would spin and hang the page. So the layer starts no
+// loop there, and these say how.
+
+// Whether a loop may start now: no stack of the program waits.
+bool LoopMayStart();
+
+// Shows the critical message box of an error that escaped a handler without a loop of its own:
+// the handler has ended and nothing waits for the answer; the box blocks the other windows
+// until it is closed, as the desktop's does. Outside a page it shows nothing and says false.
+bool ShowError(QWidget* owner, const QString& title, const QString& text);
+
+// The help text starts no loop: its scroll bars get no menu (Qt's runs one; its own edit menu
+// pops up without), and a press inside its selection starts a new selection instead of a drag
+// of the selected text (Qt's drag runs one).
+void PrepareTextBox(QPlainTextEdit& memo);
+
 #else
 
 inline void PrepareApplication() {}
@@ -43,6 +64,9 @@ inline void AddStandInFonts() {}
 inline QPoint DesignedCorner(QPoint designed, const QWidget&, const QWidget*) { return designed; }
 inline void ReturnActivation(QWidget*) {}
 inline void ProgramEnded() {}
+inline bool LoopMayStart() { return true; }
+inline bool ShowError(QWidget*, const QString&, const QString&) { return false; }
+inline void PrepareTextBox(QPlainTextEdit&) {}
 
 #endif
 

@@ -227,6 +227,12 @@ void TForm::Show() {
 }
 
 int TForm::ShowModal() {
+    // Only the main window's handlers open a modal window, and no other window takes input while
+    // one is open; should a modal window still be asked for while another waits, in a page its
+    // loop would hang the page (forms/Browser.h): it is refused, and the handler stops there.
+    if (!browser::LoopMayStart()) {
+        throw std::logic_error(name_ + " cannot open while another modal window waits for its answer");
+    }
     TForm* main = application_.MainForm();
     if (main != nullptr && main != this) {
         BecomeDialogOf(*main);

@@ -5,6 +5,8 @@
 
 #include <QPlainTextEdit>
 
+#include "forms/Browser.h"
+
 namespace forms {
 
 TMemo::TMemo(QWidget* parent, const ControlProps& props)
@@ -20,6 +22,7 @@ TMemo::TMemo(QWidget* parent, const ControlProps& props)
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    browser::PrepareTextBox(*memo_);
     SetText(props.Text);
 }
 

@@ -19,7 +19,9 @@ namespace {
 [[noreturn]] void Fail(const std::string& what) { throw std::invalid_argument("XPM: " + what); }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
+    // Not std::ranges: Emscripten 3.1.6's libc++ lacks its algorithms, and the browser build's
+    // tests read pictures here too.
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
     });
 }
@@ -36,7 +38,7 @@ std::uint8_t PaletteIndex(std::string_view key, const std::string& value) {
         Fail("colour '" + std::string(key) + "' is " + value + ", not #RRGGBB");
     }
     const auto rgb = static_cast<std::uint32_t>(std::stoul(value.substr(1), nullptr, 16));
-    const auto found = std::ranges::find(StandardPalette, rgb);
+    const auto found = std::find(StandardPalette.begin(), StandardPalette.end(), rgb);
     if (found == StandardPalette.end()) {
         Fail("colour " + value + " is not in the standard 16-colour palette");
     }

@@ -40,7 +40,10 @@ TEST(FixedWindowTest, aMaximisedOrFullScreenStateIsUndoneAndStoresBeyondTheEdges
         {"full screen", Qt::WindowFullScreen, Qt::WindowNoState},
         {"maximised", Qt::WindowMaximized, Qt::WindowNoState},
         {"maximised and full screen", Qt::WindowMaximized | Qt::WindowFullScreen, Qt::WindowNoState},
+#ifndef Q_OS_WASM
+        // Not in a browser, whose page has no minimised state (Qt's platform there has none).
         {"minimised and full screen", Qt::WindowMinimized | Qt::WindowFullScreen, Qt::WindowMinimized},
+#endif
     };
     for (const auto& state : states) {
         window->setWindowState(state.asked);

@@ -5,44 +5,17 @@
 #include "tests/support/Vensters.h"
 
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 #include <stdexcept>
 
 #include "forms/Image.h"
 #include "forms/Label.h"
+#include "tests/support/Speler.h"
 
 using namespace venstertest;
 
 namespace {
-
-// What the message box showed, read before it was closed.
-struct GezienBericht {
-    bool getoond = false;
-    std::string titel;
-    std::string tekst;
-    QMessageBox::Icon icoon = QMessageBox::NoIcon;
-    bool modaal = false;
-};
-
-// Answers the next message box as a player would, with its OK button, once it is open.
-void SluitVolgendBericht(GezienBericht& gezien, int pogingen = 200) {
-    QTimer::singleShot(10, [&gezien, pogingen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            if (pogingen > 0) {
-                SluitVolgendBericht(gezien, pogingen - 1);
-            }
-            return;
-        }
-        gezien = {true, box->windowTitle().toStdString(), box->text().toStdString(), box->icon(), box->isModal()};
-        QAbstractButton* ok = box->button(QMessageBox::Ok);
-        ASSERT_NE(ok, nullptr);
-        QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
-    });
-}
 
 class FoutInHandlerTest : public VenstersTest {};
 
@@ -83,6 +56,7 @@ TEST_F(FoutInHandlerTest, errorInAnyKindOfHandlerIsShownAndTheGameGoesOn) {
         GezienBericht gezien;
         SluitVolgendBericht(gezien);
         Klik(control);
+        WachtTotBeantwoord(gezien);
         EXPECT_TRUE(gezien.getoond);
         EXPECT_EQ(gezien.titel, "Quorvant");
         EXPECT_EQ(gezien.tekst, geval.bericht);
@@ -109,6 +83,7 @@ TEST_F(FoutInHandlerTest, errorInsideAModalWindowLeavesItOpenAndWorking) {
         geopend.push_back(form.Name());
         SluitVolgendBericht(gezien);
         Klik(DlgBox1->OKBtn);
+        WachtTotBeantwoord(gezien);
         nogOpen = form.Modal() && WidgetOf(form)->isVisible();
         DlgBox1->OKBtn->OnClick = nullptr;
         Klik(DlgBox1->OKBtn);
@@ -123,6 +98,53 @@ TEST_F(FoutInHandlerTest, errorInsideAModalWindowLeavesItOpenAndWorking) {
     NieuwSpelMet({"ABCD"});
     Beoordeel("AABB");
     EXPECT_EQ(Zelvar->bz(1)->Caption(), "1");
+}
+
+// Guards the player's own click inside each modal window whose handler fails. In a browser it
+// comes while the window's loop waits suspended, where the message box could run no loop of its
+// own: the page would hang. The box is shown and answered, the window stays open and working,
+// and once it is closed play goes on.
+TEST_F(FoutInHandlerTest, errorFromAPlayersClickInsideEachModalWindowIsShownAndTheWindowGoesOn) {
+    const struct {
+        const char* venster;
+        forms::TButton* knop;
+        std::function<void()> open;
+    } gevallen[] = {
+        {"DlgBox1", DlgBox1->OKBtn, [this] { Klik(Zelvar->Button4); }},
+        // BBAA is the one code left after AABB 0/4: the challenge opens; then BBAA is right.
+        {"UitdagingDlg", UitdagingDlg->OKBtn, [this] { Beoordeel("AABB"); }},
+        {"GoedDlg", GoedDlg->OKBtn, [this] { Beoordeel("BBAA"); }},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.venster);
+        NieuwSpelMet({"BBAA"});
+        geopend.clear();
+        GezienBericht gezien;
+        bool nogOpen = false;
+        Application().OnModal = [&](forms::TForm& form) {
+            geopend.push_back(form.Name());
+            geval.knop->OnClick = [] { throw std::runtime_error("Sluiten mislukt"); };
+            SluitVolgendBericht(gezien);
+            AlsSpeler([&] { Klik(geval.knop); });
+            WachtTotBeantwoord(gezien);
+            nogOpen = form.Modal() && WidgetOf(form)->isVisible();
+            geval.knop->OnClick = nullptr;
+            AlsSpeler([&] { Klik(geval.knop); });
+        };
+        geval.open();
+        EXPECT_EQ(geopend, std::vector<std::string>{geval.venster});
+        EXPECT_TRUE(gezien.getoond);
+        EXPECT_EQ(gezien.titel, "Quorvant");
+        EXPECT_EQ(gezien.tekst, "Sluiten mislukt");
+        EXPECT_EQ(gezien.icoon, QMessageBox::Critical);
+        EXPECT_TRUE(gezien.modaal);
+        EXPECT_TRUE(nogOpen) << "the error closed " << geval.venster;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a window still holds the input";
+        // Back in the main window, which takes clicks again.
+        NieuwSpelMet({"ABCD"});
+        Beoordeel("AABB");
+        EXPECT_EQ(Zelvar->bz(1)->Caption(), "1");
+    }
 }
 
 }  // namespace

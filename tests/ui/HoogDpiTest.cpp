@@ -152,8 +152,11 @@ TEST(HoogDpiIcons, desktopIconsAreTheLogoInWholePixels) {
 }  // namespace
 
 // The ratio is fixed when Qt starts, so it is set before any test brings up the application.
+// In a browser the ratio is the page's own, which its runner sets (tests/web).
+#ifndef Q_OS_WASM
 int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", QByteArray::number(Factor));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+#endif

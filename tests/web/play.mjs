@@ -3,19 +3,20 @@
 // Plays the browser edition in headless Chromium as a player would, and checks from outside
 // what the page shows: its title and icon, the loading progress, the main window with its
 // client size, title bar and close box, a scored row against a count of its own, "Info"
-// opened and closed by Enter, the notepad beside the board, the challenge and "Goed!", "Nieuw",
-// "Sluiten" with the page's message after it, and a new start that the close box ends too; all
-// at a device pixel ratio of 2, where the board must be sharp. It keeps screenshots and prints
-// the time to the first board and the tab's memory.
+// opened and closed by Enter with the focus frame back in the main window after it, the help
+// text's scroll bar and a drag of its text leaving the page answering, the notepad beside the
+// board, the challenge and "Goed!", "Nieuw", "Sluiten" with the page's message after it in the
+// page's one colour, and a new start that the close box ends too; all at a device pixel ratio
+// of 2, where the board must be sharp. It keeps screenshots and prints the time to the first
+// board and the tab's memory.
 //
 // Usage: node play.mjs --page DIR --server web/serve.mjs --logo logo.xpm --fonts FONTDIR
 //                      --chromium PATH --shots DIR
-import puppeteer from "puppeteer-core";
-import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
-import os from "node:os";
+import { mkdirSync, readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
+import { launchChromium } from "./chromium.mjs";
 import { decodePng } from "./png.mjs";
 import { clientAt, find, glyphsIn, read, readXpm, same, templates } from "./screen.mjs";
 
@@ -187,6 +188,7 @@ async function play(browser) {
   const codeLetters = (picture) => [9, 35, 61, 88].map((x) => reading(picture, 89 + x + 3, 495 + 3, 18, 26, "input").text).join("");
 
   let picture = await look(page);
+  const start = picture;
   await highDensity(page, picture, origin);
   check(inputLetters(picture) === "ABCD", `the input row reads ABCD (${inputLetters(picture)})`);
   const middle = centred(page, 461, 556);
@@ -216,6 +218,10 @@ async function play(browser) {
   });
   check(true, "Enter closes \"Informatie...\"");
   check(inputLetters(picture) === "ABCD", `"EFGH" did nothing while "Informatie..." was open (${inputLetters(picture)})`);
+  // The click gave "Info" the focus, and the main window has it again: its dotted frame shows,
+  // where at the start, with the focus on "Geef een beoordeling", it did not.
+  const frame = focusFrame(start, picture, origin, 320, 496, 48, 28);
+  check(frame > 20, `after "Informatie..." closes, "Info" shows the focus frame again (${frame} dots)`);
 
   // The counts' digits as the game draws them: typed by the player into the help text, which is
   // in the counts' font, and read off its first line.
@@ -243,6 +249,21 @@ async function play(browser) {
     [..."20736"].forEach((digit, i) => shapes.count[digit].push(first[i]));
   }
   await keep(page, "02-info-typed.png");
+  // What would start a loop of Qt's own inside the modal window, where a page can run none: the
+  // scroll bar's menu, and a drag of selected text (its first word, double-clicked). The page
+  // must go on answering, and "Informatie..." close on its "Sluiten".
+  await page.mouse.click(info.x + 320, info.y + 210, { button: "right", delay: 40 });
+  check(await answering(page), "a right click on the help text's scroll bar leaves the page answering");
+  await page.keyboard.press("Escape");
+  await page.mouse.click(info.x + 25, info.y + 145, { clickCount: 2, delay: 40 });
+  // Past the double-click time, so the press is one of its own and not a third click.
+  await new Promise((resolve) => setTimeout(resolve, 800));
+  await page.mouse.move(info.x + 25, info.y + 145);
+  await page.mouse.down();
+  for (let step = 1; step <= 8; ++step) await page.mouse.move(info.x + 25 + 4 * step, info.y + 145 + 8 * step);
+  await page.mouse.up();
+  check(await answering(page), "a drag from the help text's selected word leaves the page answering");
+  await keep(page, "02-info-dragged.png");
   await page.mouse.click(info.x + 396, info.y + 332, { delay: 40 });
   picture = await waitFor("Informatie... to close on Sluiten", async () => {
     const p = await look(page);
@@ -356,6 +377,10 @@ async function play(browser) {
   }));
   await keep(page, "07-ended.png");
   check(after.restart && !after.canvas, `after "Sluiten" the page says "${after.text}" and offers a new start`);
+  // One desktop colour: the page behind its own message is the page behind the windows.
+  const ended = await look(page);
+  check(same(ended.at(4, 4), start.at(4, 4)) && same(ended.at(ended.width - 4, ended.height - 4), start.at(4, 4)),
+    `the page stands in the colour it has behind the windows (${ended.at(4, 4)} and ${start.at(4, 4)})`);
 
   // A new start, over the unthrottled line, and the main window's close box ends it as well.
   const restarted = Date.now();
@@ -393,6 +418,29 @@ function checkWindow(picture, origin, width, height, what) {
   const title = picture.at(origin.x + 40, origin.y - 13);
   const face = picture.at(origin.x + 1, origin.y + 1);
   check(!same(title, face, 10), `the ${what} has a title bar above its client area (${title} on ${face})`);
+}
+
+// Whether the page's script still answers within five seconds: a loop that never gives the
+// browser its turn back (a second loop inside a modal window's) stops it for good.
+async function answering(page) {
+  return await Promise.race([page.evaluate(() => true), new Promise((resolve) => setTimeout(() => resolve(false), 5000))]);
+}
+
+// The dots of a button's focus frame, in device pixels (the frame's pen is one device pixel
+// wide): pixels of the ring 4 to 10 device pixels inside its edge that are dark in `after` and
+// were not in `before`.
+function focusFrame(before, after, origin, x, y, width, height) {
+  const dark = (p) => p[0] + p[1] + p[2] < 200;
+  const [w, h] = [SCALE * width, SCALE * height];
+  let dots = 0;
+  for (let iy = 4; iy < h - 4; ++iy) {
+    for (let ix = 4; ix < w - 4; ++ix) {
+      if (Math.min(ix, iy, w - 1 - ix, h - 1 - iy) > 10) continue;
+      const px = SCALE * (origin.x + x) + ix, py = SCALE * (origin.y + y) + iy;
+      if (dark(after.device.at(px, py)) && !dark(before.device.at(px, py))) ++dots;
+    }
+  }
+  return dots;
 }
 
 function darkIn(picture, [cx, cy], radius) {
@@ -515,22 +563,15 @@ async function highDensity(page, picture, origin) {
 // --- The browser --------------------------------------------------------------------------
 const { serve } = await import(pathToFileURL(path.resolve(options.server)).href);
 const { server, url } = await serve(options.page);
-const profile = mkdtempSync(path.join(os.tmpdir(), "quorvant-chromium-"));
-// No first-run dialogs, no connections of Chromium's own (the network is closed); a root user
-// only runs Chromium without its sandbox.
-const args = ["--disable-quic", "--no-first-run", "--disable-background-networking",
-  "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader"];
-if (process.getuid?.() === 0) args.push("--no-sandbox");
-const browser = await puppeteer.launch({ executablePath: options.chromium, headless: true, args, userDataDir: profile });
+const { browser, close } = await launchChromium(options.chromium);
 
 try {
   await play(browser);
 } catch (error) {
   check(false, `the game played to its end: ${error.message}`);
 } finally {
-  await browser.close();
+  await close();
   server.close();
-  rmSync(profile, { recursive: true, force: true });
 }
 console.log(findings.length === 0 ? "all checks passed" : `${findings.length} check(s) failed:\n  ${findings.join("\n  ")}`);
 process.exit(findings.length === 0 ? 0 : 1);
