@@ -227,6 +227,26 @@ async function play(browser) {
   // in the counts' font, and read off its first line.
   await at(...button.Info);
   await waitFor("Informatie... again", async () => clientAt(await look(page), info, 450, 357));
+  // What would start a loop of Qt's own inside the modal window, where a page can run none: the
+  // scroll bar's menu, and a drag of selected text (its first word, double-clicked). The page
+  // must go on answering.
+  await page.mouse.click(info.x + 320, info.y + 210, { button: "right", delay: 40 });
+  if (!check(await answering(page), "a right click on the help text's scroll bar leaves the page answering")) {
+    throw new Error("the page no longer answers");
+  }
+  await page.keyboard.press("Escape");
+  await page.mouse.click(info.x + 30, info.y + 145, { delay: 40 });
+  await page.mouse.click(info.x + 30, info.y + 145, { clickCount: 2, delay: 40 });
+  // Past the double-click time, so the press is one of its own and not a third click.
+  await new Promise((resolve) => setTimeout(resolve, 800));
+  await page.mouse.move(info.x + 30, info.y + 145);
+  await page.mouse.down();
+  for (let step = 1; step <= 8; ++step) await page.mouse.move(info.x + 30 + 4 * step, info.y + 145 + 8 * step);
+  await page.mouse.up();
+  if (!check(await answering(page), "a drag from the help text's selected word leaves the page answering")) {
+    throw new Error("the page no longer answers");
+  }
+  await keep(page, "02-info-dragged.png");
   await page.mouse.click(info.x + 60, info.y + 145, { delay: 40 });
   await new Promise((resolve) => setTimeout(resolve, 300));
   await page.keyboard.down("Control");
@@ -249,21 +269,6 @@ async function play(browser) {
     [..."20736"].forEach((digit, i) => shapes.count[digit].push(first[i]));
   }
   await keep(page, "02-info-typed.png");
-  // What would start a loop of Qt's own inside the modal window, where a page can run none: the
-  // scroll bar's menu, and a drag of selected text (its first word, double-clicked). The page
-  // must go on answering, and "Informatie..." close on its "Sluiten".
-  await page.mouse.click(info.x + 320, info.y + 210, { button: "right", delay: 40 });
-  check(await answering(page), "a right click on the help text's scroll bar leaves the page answering");
-  await page.keyboard.press("Escape");
-  await page.mouse.click(info.x + 25, info.y + 145, { clickCount: 2, delay: 40 });
-  // Past the double-click time, so the press is one of its own and not a third click.
-  await new Promise((resolve) => setTimeout(resolve, 800));
-  await page.mouse.move(info.x + 25, info.y + 145);
-  await page.mouse.down();
-  for (let step = 1; step <= 8; ++step) await page.mouse.move(info.x + 25 + 4 * step, info.y + 145 + 8 * step);
-  await page.mouse.up();
-  check(await answering(page), "a drag from the help text's selected word leaves the page answering");
-  await keep(page, "02-info-dragged.png");
   await page.mouse.click(info.x + 396, info.y + 332, { delay: 40 });
   picture = await waitFor("Informatie... to close on Sluiten", async () => {
     const p = await look(page);
