@@ -4,18 +4,22 @@
 # Runs a program of the Windows build under Wine: CTest's emulator for that build, and the
 # launcher of the tests that start the game or the installer.
 #
-# Usage: scripts/windows-wine.sh DIR [--display :N] PROGRAM [ARGS...]
+# Usage: scripts/windows-wine.sh DIR [--dpi N] [--display :N] PROGRAM [ARGS...]
 #        scripts/windows-wine.sh DIR --prepare    the prefix and a session, no program
 #        scripts/windows-wine.sh DIR --stop       end the session (its programs, wineserver, Xvfb)
 #
-# DIR holds the Wine prefix (DIR/prefix), made on first use with fonts-wine's fonts in it, and
-# the state of one session: a wineserver kept running between programs, so each one starts in
-# a fraction of a second instead of seconds, and the X display its programs use. Without
-# --display that is a private Xvfb of the session's own, with openbox as its window manager;
-# the wineserver, that Xvfb and openbox end by themselves once no program has run for 20 s.
-# With --display the caller owns the display (a test with its own X server and window
-# manager); a session on another display is ended first, so such a caller must run alone
+# DIR holds the Wine prefix (DIR/prefix), made on first use as Windows 10 with fonts-wine's
+# fonts in it, and the state of one session: a wineserver kept running between programs, so
+# each one starts in a fraction of a second instead of seconds, and the X display its programs
+# use. Without --display that is a private Xvfb of the session's own, with openbox as its
+# window manager; the wineserver, that Xvfb and openbox end by themselves once no program has
+# run for 20 s. With --display the caller owns the display (a test with its own X server and
+# window manager); a session on another display is ended first, so such a caller must run alone
 # (RUN_SERIAL) and call --stop before its display goes.
+#
+# --dpi N runs the program at N dots per inch, as Windows' display scale gives them (120, 144
+# and 192 for 125, 150 and 200 %); without it, at 96. The scale is the prefix's, so a session
+# at another one is ended first: a caller with --dpi must run alone (RUN_SERIAL).
 #
 # The program gets WINEDEBUG=-all (Wine's own messages off) and QT_FORCE_STDERR_LOGGING=1 (Qt's
 # messages on standard error instead of the debugger channel); a caller hands it another QT_
@@ -23,7 +27,7 @@
 # of this script.
 set -euo pipefail
 
-[ $# -ge 2 ] || { echo "usage: windows-wine.sh DIR [--display :N] PROGRAM [ARGS...] | DIR --prepare | DIR --stop" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: windows-wine.sh DIR [--dpi N] [--display :N] PROGRAM [ARGS...] | DIR --prepare | DIR --stop" >&2; exit 2; }
 dir=$1
 shift
 mkdir -p "$dir"
@@ -47,12 +51,21 @@ for tool in wine wineserver wineboot; do
 done
 
 own_display=""
+dpi=96
 action=run
 case "$1" in
   --prepare) action=prepare; shift ;;
   --stop) action=stop; shift ;;
-  --display) own_display=$2; shift 2 ;;
 esac
+if [ "$action" = run ] && [ "$1" = --dpi ]; then
+  dpi=$2
+  shift 2
+  [[ $dpi =~ ^[1-9][0-9]{1,2}$ ]] || { say "--dpi takes dots per inch, such as 144, not '$dpi'"; exit 2; }
+fi
+if [ "$action" = run ] && [ "$1" = --display ]; then
+  own_display=$2
+  shift 2
+fi
 [ "$action" != run ] || [ $# -ge 1 ] || { say "no program to run"; exit 2; }
 
 # One caller at a time sets things up; the program itself runs outside the lock.
@@ -101,7 +114,7 @@ replacements='"Times New Roman"="Liberation Serif"
 "Verdana"="DejaVu Sans"'
 
 make_prefix() {
-  local recipe="fonts-wine; $replacements"
+  local recipe="win10; fonts-wine; $replacements"
   [ "$(cat "$WINEPREFIX/.quorvant-ready" 2>/dev/null)" = "$recipe" ] && return 0
   say "creating the Wine prefix $WINEPREFIX (once; about 30 s)"
   rm -rf "$WINEPREFIX"
@@ -109,6 +122,10 @@ make_prefix() {
   # No display: wineboot needs none, and no window of it must wait for a click.
   if ! env -u DISPLAY wineboot -i 9>&- >"$dir/wineboot.log" 2>&1 || ! wineserver -w 9>&-; then
     say "wineboot failed:"; tail -n 20 "$dir/wineboot.log" >&2; exit 1
+  fi
+  # A new prefix is Windows 7, which Qt 6 does not support; the players' Windows is 10 or 11.
+  if ! env -u DISPLAY wine winecfg -v win10 9>&- >>"$dir/wineboot.log" 2>&1 || ! wineserver -w 9>&-; then
+    say "the prefix could not be made Windows 10:"; tail -n 20 "$dir/wineboot.log" >&2; exit 1
   fi
   # Wine does not look in fonts-wine's folder by itself; there "MS Sans Serif", "Small Fonts"
   # and Tahoma (the default dialog font) come from.
@@ -123,6 +140,21 @@ make_prefix() {
   fi
   printf '%s' "$recipe" >"$WINEPREFIX/.quorvant-ready"
   say "Wine prefix ready in $((SECONDS - started)) s"
+}
+
+# The display scale, as Windows keeps it: HKCU\Control Panel\Desktop\LogPixels, which each
+# program reads as it starts. A change ends the session, so that none of its programs and
+# services runs at the old scale.
+set_dpi() {
+  local wanted=$1 now
+  now=$(cat "$WINEPREFIX/.quorvant-dpi" 2>/dev/null || echo 96)
+  [ "$now" = "$wanted" ] && return 0
+  end_session
+  if ! env -u DISPLAY wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$wanted" /f \
+       9>&- >"$dir/dpi.log" 2>&1 || ! wineserver -w 9>&-; then
+    say "LogPixels could not be set to $wanted:"; tail -n 20 "$dir/dpi.log" >&2; exit 1
+  fi
+  echo "$wanted" >"$WINEPREFIX/.quorvant-dpi"
 }
 
 # Windows always has a window manager, and Wine relies on one: without it each window shown
@@ -187,6 +219,7 @@ if [ "$action" = stop ]; then
 fi
 
 make_prefix
+set_dpi "$dpi"
 current=""
 [ -f "$dir/display" ] && current=$(cat "$dir/display")
 if [ -n "$own_display" ]; then

@@ -123,8 +123,11 @@ def main():
     launcher = sys.argv[4:]
     checks = Findings()
     with WineDesktop(launcher, work) as desktop:
-        # A session on this display first, so the time below is the program's own start-up.
-        desktop.wine_run(["cmd", "/c", "exit"])
+        # A session on this display first, so the time below is the program's own start-up;
+        # it tells which Windows the prefix plays: the one Qt 6 and the players have.
+        _, version = desktop.wine_run(["cmd", "/c", "ver"])
+        print(f"the prefix's Windows: {version.strip()}")
+        checks.check("Windows 10.0." in version, f"the prefix is not Windows 10: {version.strip()!r}")
         started = time.monotonic()
         game = desktop.wine([exe], log="quorvant.log")
         main_window = desktop.window("Quorvant", game)
