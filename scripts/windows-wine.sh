@@ -4,7 +4,7 @@
 # Runs a program of the Windows build under Wine: CTest's emulator for that build, and the
 # launcher of the tests that start the game or the installer.
 #
-# Usage: scripts/windows-wine.sh DIR [--dpi N] [--display :N] PROGRAM [ARGS...]
+# Usage: scripts/windows-wine.sh DIR [--display :N] PROGRAM [ARGS...]
 #        scripts/windows-wine.sh DIR --prepare    the prefix and a session, no program
 #        scripts/windows-wine.sh DIR --stop       end the session (its programs, wineserver, Xvfb)
 #
@@ -17,9 +17,9 @@
 # window manager); a session on another display is ended first, so such a caller must run alone
 # (RUN_SERIAL) and call --stop before its display goes.
 #
-# --dpi N runs the program at N dots per inch, as Windows' display scale gives them (120, 144
-# and 192 for 125, 150 and 200 %); without it, at 96. The scale is the prefix's, so a session
-# at another one is ended first: a caller with --dpi must run alone (RUN_SERIAL).
+# QUORVANT_WINE_DPI=N runs the program at N dots per inch, as Windows' display scale gives them
+# (120, 144 and 192 for 125, 150 and 200 %); without it, at 96. The scale is the session's, for
+# every program that starts in it: a caller that sets it must run alone (RUN_SERIAL).
 #
 # The program gets WINEDEBUG=-all (Wine's own messages off) and QT_FORCE_STDERR_LOGGING=1 (Qt's
 # messages on standard error instead of the debugger channel); a caller hands it another QT_
@@ -27,7 +27,7 @@
 # of this script.
 set -euo pipefail
 
-[ $# -ge 2 ] || { echo "usage: windows-wine.sh DIR [--dpi N] [--display :N] PROGRAM [ARGS...] | DIR --prepare | DIR --stop" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: windows-wine.sh DIR [--display :N] PROGRAM [ARGS...] | DIR --prepare | DIR --stop" >&2; exit 2; }
 dir=$1
 shift
 mkdir -p "$dir"
@@ -51,21 +51,14 @@ for tool in wine wineserver wineboot; do
 done
 
 own_display=""
-dpi=96
 action=run
 case "$1" in
   --prepare) action=prepare; shift ;;
   --stop) action=stop; shift ;;
+  --display) own_display=$2; shift 2 ;;
 esac
-if [ "$action" = run ] && [ "$1" = --dpi ]; then
-  dpi=$2
-  shift 2
-  [[ $dpi =~ ^[1-9][0-9]{1,2}$ ]] || { say "--dpi takes dots per inch, such as 144, not '$dpi'"; exit 2; }
-fi
-if [ "$action" = run ] && [ "$1" = --display ]; then
-  own_display=$2
-  shift 2
-fi
+dpi=${QUORVANT_WINE_DPI:-96}
+[[ $dpi =~ ^[1-9][0-9]{1,2}$ ]] || { say "QUORVANT_WINE_DPI is dots per inch, such as 144, not '$dpi'"; exit 2; }
 [ "$action" != run ] || [ $# -ge 1 ] || { say "no program to run"; exit 2; }
 
 # One caller at a time sets things up; the program itself runs outside the lock.
@@ -103,15 +96,16 @@ end_session() {
       kill "$(cat "$dir/$pid")" 2>/dev/null || true
     fi
   done
-  rm -f "$dir/xvfb.pid" "$dir/openbox.pid" "$dir/display"
+  rm -f "$dir/xvfb.pid" "$dir/openbox.pid" "$dir/display" "$dir/dpi"
 }
 
-# Windows has Times New Roman and Verdana, which Wine lacks; without a replacement Wine draws
-# both in a serif face that is wider than either (C059). Metric-compatible Liberation Serif
-# and Verdana's cousin DejaVu Sans, from the same Debian packages the Linux build's stand-ins
-# come from, come closer.
+# Windows has Times New Roman, Verdana and Microsoft Sans Serif, which Wine lacks; without a
+# replacement Wine draws the first two in a serif face that is wider than either (C059).
+# Metric-compatible Liberation Serif, Verdana's cousin DejaVu Sans and Liberation Sans, from the
+# same Debian packages the Linux build's stand-ins come from, come closer.
 replacements='"Times New Roman"="Liberation Serif"
-"Verdana"="DejaVu Sans"'
+"Verdana"="DejaVu Sans"
+"Microsoft Sans Serif"="Liberation Sans"'
 
 make_prefix() {
   local recipe="win10; fonts-wine; $replacements"
@@ -143,18 +137,17 @@ make_prefix() {
 }
 
 # The display scale, as Windows keeps it: HKCU\Control Panel\Desktop\LogPixels, which each
-# program reads as it starts. A change ends the session, so that none of its programs and
-# services runs at the old scale.
+# program reads as it starts. Written into the running session's registry at its start and at
+# each change, so a session never inherits the scale a program left behind. On the session's
+# display: the first program of a session starts Wine's desktop process on its display.
 set_dpi() {
-  local wanted=$1 now
-  now=$(cat "$WINEPREFIX/.quorvant-dpi" 2>/dev/null || echo 96)
-  [ "$now" = "$wanted" ] && return 0
-  end_session
-  if ! env -u DISPLAY wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$wanted" /f \
-       9>&- >"$dir/dpi.log" 2>&1 || ! wineserver -w 9>&-; then
+  local wanted=$1 display=$2
+  [ "$(cat "$dir/dpi" 2>/dev/null)" = "$wanted" ] && return 0
+  if ! DISPLAY=$display wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$wanted" /f \
+       9>&- >"$dir/dpi.log" 2>&1; then
     say "LogPixels could not be set to $wanted:"; tail -n 20 "$dir/dpi.log" >&2; exit 1
   fi
-  echo "$wanted" >"$WINEPREFIX/.quorvant-dpi"
+  echo "$wanted" >"$dir/dpi"
 }
 
 # Windows always has a window manager, and Wine relies on one: without it each window shown
@@ -219,7 +212,6 @@ if [ "$action" = stop ]; then
 fi
 
 make_prefix
-set_dpi "$dpi"
 current=""
 [ -f "$dir/display" ] && current=$(cat "$dir/display")
 if [ -n "$own_display" ]; then
@@ -237,6 +229,7 @@ else
   fi
   display=$(cat "$dir/display")
 fi
+set_dpi "$dpi" "$display"
 exec 9>&-
 export DISPLAY=$display
 if [ "$action" = prepare ]; then

@@ -11,7 +11,11 @@
 #include <QWindow>
 
 #include "forms/placement/OnScreen.h"
+#ifdef Q_OS_WIN
+#include "forms/placement/Win32.h"
+#else
 #include "forms/placement/X11.h"
+#endif
 
 namespace forms::placement {
 
@@ -21,11 +25,13 @@ namespace {
 bool CompositorPlacesWindows() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 // The frame the still unmapped top-level `window` will get: on X11 the window manager's
-// answer; on Windows the system's, from the window's style, once its native window exists.
+// answer; on Windows the system's, once its native window exists. Not Qt's frame margins
+// there: Qt 6.4 takes Windows 10's invisible resize border off every frame, also off a fixed
+// dialog frame that has a thinner one, so they come out too small, at the sides and bottom
+// even below zero (-1 at 200 %), and a window kept on screen by them reached past its edge.
 QMargins FrameBeforeMapping(QWidget& window) {
 #ifdef Q_OS_WIN
-    window.winId();
-    return window.windowHandle()->frameMargins();
+    return win32::VisibleFrame(window);
 #else
     return x11::FrameExtents(window);
 #endif

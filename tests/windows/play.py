@@ -18,7 +18,7 @@ import time
 
 sys.dont_write_bytecode = True  # the source tree stays clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from winedesktop import Findings, WineDesktop, fail, wait_until  # noqa: E402
+from winedesktop import Findings, WineDesktop, fail, peak_memory_kib, wait_until  # noqa: E402
 from xpm import xpm_rgb  # noqa: E402
 
 # Controls of the main window, by their box in its client area: left, top, width, height.
@@ -80,39 +80,6 @@ def check_fixed_frame(checks, desktop, window, size, what):
     print(f"{what}: {'a sizing border' if resizable else 'a fixed frame'}, minimum {smallest}, maximum {largest}")
     checks.check(not resizable and smallest == largest == size,
                  f"{what} has a sizing border or sizes {smallest} to {largest}, not a fixed dialog frame")
-
-
-def descendants(pid):
-    """The processes below `pid`, children first."""
-    found, todo = [], [pid]
-    while todo:
-        parent = todo.pop(0)
-        try:
-            with open(f"/proc/{parent}/task/{parent}/children") as children:
-                kids = [int(kid) for kid in children.read().split()]
-        except OSError:
-            kids = []
-        found += kids
-        todo += kids
-    return found
-
-
-def peak_memory_kib(launcher_pid, exe):
-    """The largest resident size (VmHWM, KiB) that the Windows program has had. The launcher
-    is a script that starts Wine; Wine names the program's own process after the .exe."""
-    name = os.path.basename(exe)[:15]  # the kernel keeps 15 characters of a process name
-    for pid in descendants(launcher_pid):
-        try:
-            with open(f"/proc/{pid}/comm") as comm:
-                if comm.read().strip() != name:
-                    continue
-            with open(f"/proc/{pid}/status") as status:
-                for line in status:
-                    if line.startswith("VmHWM:"):
-                        return int(line.split()[1])
-        except OSError:
-            continue
-    return 0
 
 
 def main():

@@ -45,6 +45,40 @@ def run(*argv):
     return subprocess.run(argv, capture_output=True, text=True, check=False).stdout
 
 
+def descendants(pid):
+    """The processes below `pid`, children first."""
+    found, todo = [], [pid]
+    while todo:
+        parent = todo.pop(0)
+        try:
+            with open(f"/proc/{parent}/task/{parent}/children") as children:
+                kids = [int(kid) for kid in children.read().split()]
+        except OSError:
+            kids = []
+        found += kids
+        todo += kids
+    return found
+
+
+def peak_memory_kib(started_pid, exe):
+    """The largest resident size (VmHWM, KiB) that the Windows program has had: `started_pid`
+    is the launcher script or Wine itself, and Wine names the program's own process after the
+    .exe, that process or one below it."""
+    name = os.path.basename(exe)[:15]  # the kernel keeps 15 characters of a process name
+    for pid in [started_pid, *descendants(started_pid)]:
+        try:
+            with open(f"/proc/{pid}/comm") as comm:
+                if comm.read().strip() != name:
+                    continue
+            with open(f"/proc/{pid}/status") as status:
+                for line in status:
+                    if line.startswith("VmHWM:"):
+                        return int(line.split()[1])
+        except OSError:
+            continue
+    return 0
+
+
 class WineDesktop:
     def __init__(self, launcher, work):
         self.launcher = launcher  # [windows-wine.sh, its folder]
