@@ -24,7 +24,6 @@ set(CPACK_PACKAGE_EXECUTABLES quorvant Quorvant)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # Add/Remove Programs: the icon, and the version and publisher CPack writes from the package's.
 set(CPACK_NSIS_INSTALLED_ICON_NAME quorvant.exe)
-set(CPACK_NSIS_URL_INFO_ABOUT "${PROJECT_HOMEPAGE_URL}")
 get_target_property(_quorvant_ico quorvant_icons QUORVANT_ICO)
 set(CPACK_NSIS_MUI_ICON "${_quorvant_ico}")
 set(CPACK_NSIS_MUI_UNIICON "${_quorvant_ico}")

@@ -35,6 +35,15 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kStandIns{{
 }};
 #endif
 
+// Registers the stand-ins with Qt (not on Windows).
+void InstallStandIns() {
+#ifndef Q_OS_WIN
+    for (const auto& [original, standIn] : kStandIns) {
+        QFont::insertSubstitution(QString::fromLatin1(original), QString::fromLatin1(standIn));
+    }
+#endif
+}
+
 // Windows' bitmap families come in strikes drawn for 96 dpi. At another scale Qt picks a strike
 // by its size at 96 dpi and enlarges it by the scale, so the text is coarse and may be wider
 // than its box: at 150 % under Wine the count "20736" needed 45 px of its 35. There they are
@@ -59,14 +68,6 @@ QColor ToQColor(TColor color) {
         return SystemColor(color);
     }
     return QColor(RedOf(color), GreenOf(color), BlueOf(color));
-}
-
-void InstallStandIns() {
-#ifndef Q_OS_WIN
-    for (const auto& [original, standIn] : kStandIns) {
-        QFont::insertSubstitution(QString::fromLatin1(original), QString::fromLatin1(standIn));
-    }
-#endif
 }
 
 QFont ToQFont(const TFont& font) {

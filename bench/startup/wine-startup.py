@@ -7,7 +7,7 @@ shortly after, for each program in turn, RUNS rounds on one warm wineserver, on 
 without a window manager (as the floor's own measure does on Linux). Prints every run, then
 each program's median with its spread and the ratios of the medians to the first program's.
 
-Usage (under scripts/xvfb-run-quorvant.sh): wine-startup.py WINE_DIR RUNS FLOOR.EXE PROGRAM.EXE...
+Usage: wine-startup.py WINE_DIR RUNS FLOOR.EXE PROGRAM.EXE...
 WINE_DIR is a folder of scripts/windows-wine.sh (its prefix and session), such as
 build-windows/wine. Measure on a quiet machine: the load is printed with the figures.
 """
@@ -24,7 +24,8 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 LAUNCHER = os.path.join(HERE, "..", "..", "scripts", "windows-wine.sh")
 sys.dont_write_bytecode = True  # the source tree stays clean
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "windows"))
+sys.path[:0] = [os.path.join(HERE, "..", "..", "tests", folder) for folder in ("support", "windows")]
+import harness  # noqa: E402
 from winedesktop import peak_memory_kib  # noqa: E402
 SETTLE = 0.3  # s after mapping before the peak memory is read, as the Linux measure waits
 MAP_NOTIFY, SUBSTRUCTURE_NOTIFY_MASK = 19, 1 << 19
@@ -89,10 +90,14 @@ def main():
         print(__doc__, file=sys.stderr)
         sys.exit(2)
     wine_dir, runs, exes = sys.argv[1], int(sys.argv[2]), [os.path.abspath(e) for e in sys.argv[3:]]
-    x_display = os.environ.get("DISPLAY", "")
+    with harness.Desktop(buses=False) as desktop:
+        measure(desktop.display, wine_dir, runs, exes)
+
+
+def measure(x_display, wine_dir, runs, exes):
     display = xlib.XOpenDisplay(x_display.encode())
     if not display:
-        sys.exit("no X display: run under scripts/xvfb-run-quorvant.sh")
+        sys.exit(f"no X display {x_display}")
     # A session of the launcher's on this display, then each program started straight by
     # Wine with the launcher's settings, so the launcher's own work is in no figure.
     subprocess.run([LAUNCHER, wine_dir, "--display", x_display, "cmd", "/c", "exit"], check=True)

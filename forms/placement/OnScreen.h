@@ -3,6 +3,8 @@
 // Where a whole window goes so that the player can reach all of it: inside its screen's free area.
 #pragma once
 
+#include "forms/Private.h"
+
 #include <QRect>
 
 namespace forms {

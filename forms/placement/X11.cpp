@@ -3,10 +3,10 @@
 // X11 window-manager requests on Qt's own xcb connection; without xcb they do nothing.
 #include "forms/placement/X11.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 
 #ifdef QUORVANT_X11
+#include <QGuiApplication>
 #include <QThread>
 #include <xcb/xcb.h>
 
@@ -18,11 +18,12 @@
 
 namespace forms::x11 {
 
-bool Active() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
 #ifdef QUORVANT_X11
 
 namespace {
+
+// True when the program runs on an X server (Qt's xcb platform).
+bool Active() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 xcb_connection_t* Connection() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -11,9 +11,6 @@ class QWidget;
 
 namespace forms::x11 {
 
-// True when the program runs on an X server (Qt's xcb platform).
-bool Active();
-
 // The frame the window manager will put around the still unmapped top-level `window`
 // (_NET_REQUEST_FRAME_EXTENTS); no margins when there is no window manager or it does not say.
 QMargins FrameExtents(QWidget& window);

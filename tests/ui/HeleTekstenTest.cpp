@@ -58,7 +58,7 @@ protected:
                 continue;
             }
             for (const auto& control : form->Controls()) {
-                QWidget* w = control->Widget();
+                QWidget* w = WidgetOf(*control);
                 std::string tekst;
                 int* soort = nullptr;
                 if (auto* label = dynamic_cast<forms::TLabel*>(control.get())) {

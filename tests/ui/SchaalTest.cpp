@@ -24,21 +24,21 @@ class SchaalTest : public VenstersTest {};
 TEST_F(SchaalTest, logosAreDrawnEvenlyAtTheScreensScale) {
     for (forms::TForm* form : {static_cast<forms::TForm*>(Zelvar), static_cast<forms::TForm*>(DlgBox1)}) {
         SCOPED_TRACE(form->Name());
-        form->Widget()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+        WidgetOf(*form)->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(*form)));
         const auto* logo = form->FindComponent("Image1");
         ASSERT_NE(logo, nullptr);
         // The picture alone, as it paints itself at its window's scale.
-        const QPixmap getekend = logo->Widget()->grab();
+        const QPixmap getekend = WidgetOf(*logo)->grab();
         const qreal ratio = getekend.devicePixelRatio();
-        ASSERT_EQ(ratio, form->Widget()->devicePixelRatioF());
+        ASSERT_EQ(ratio, WidgetOf(*form)->devicePixelRatioF());
         const QImage verwacht = pixelkunst::Gedekt(quorvant::plaatjes::LeesXpm(quorvant::plaatjes::Logo()),
                                                    getekend.size());
         ASSERT_EQ(getekend.size(), QSize(32, 32) * ratio);
         const bool heel = ratio == std::floor(ratio);
         EXPECT_EQ(pixelkunst::Afwijkend(getekend.toImage(), QPoint(0, 0), verwacht, heel ? 0 : 3), 0)
             << "pixels of the logo off its even scaling at ratio " << ratio;
-        form->Widget()->hide();
+        WidgetOf(*form)->hide();
     }
 }
 

@@ -18,9 +18,8 @@ import struct
 import sys
 import xml.etree.ElementTree as ElementTree
 
-sys.dont_write_bytecode = True  # the source tree stays clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xpm import xpm_rgb  # noqa: E402
+from harness import Findings
+from xpm import xpm_rgb
 
 try:
     import pefile
@@ -42,13 +41,8 @@ SETTINGS_2016 = "http://schemas.microsoft.com/SMI/2016/WindowsSettings"
 NAMESPACES = {"v1": ASM_V1, "v3": ASM_V3, "compat": COMPATIBILITY, "s2005": SETTINGS_2005, "s2016": SETTINGS_2016}
 WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
 
-problems = []
-
-
-def check(ok, message):
-    if not ok:
-        problems.append(message)
-        print(f"  not as expected: {message}", file=sys.stderr)
+findings = Findings()
+check = findings.check
 
 
 def entries(pe, kind):
@@ -231,10 +225,7 @@ def main():
     if len(groups) > 1:
         check_icon_group(pe, groups[1], f"{resources}/info.xpm", "information window's icon")
     check_version(pe, version, product_version)
-    if problems:
-        print(f"FAIL: {len(problems)} finding(s) in the resources of {exe}", file=sys.stderr)
-        sys.exit(1)
-    print("the executable's resources are as they should be")
+    findings.conclude("the executable's resources are as they should be")
 
 
 main()

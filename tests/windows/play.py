@@ -8,7 +8,7 @@ count beside row 2; "Info" opening "Informatie..." (450 x 357, its own icon) and
 it; "Elimineer" opening the notepad; "Sluiten" ending the program with exit code 0. It prints
 the time from start to the main window and the program's peak memory.
 
-Usage (under scripts/xvfb-run-quorvant.sh): play.py QUORVANT.EXE RESOURCES_DIR WORK LAUNCHER...
+Usage: play.py QUORVANT.EXE RESOURCES_DIR WORK LAUNCHER...
 LAUNCHER is scripts/windows-wine.sh with its folder, as CTest's emulator of this build.
 """
 
@@ -16,10 +16,9 @@ import os
 import sys
 import time
 
-sys.dont_write_bytecode = True  # the source tree stays clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from winedesktop import Findings, WineDesktop, fail, peak_memory_kib, wait_until  # noqa: E402
-from xpm import xpm_rgb  # noqa: E402
+from harness import Findings, fail, wait_until
+from winedesktop import WineDesktop, peak_memory_kib
+from xpm import xpm_rgb
 
 # Controls of the main window, by their box in its client area: left, top, width, height.
 GEEF = (224, 424, 225, 36)
@@ -51,13 +50,13 @@ def dark(pixels):
 def cell(image, origin, row, position):
     x, y = origin
     left, top, width, height = inside((CELL_X[position - 1], CELL_Y(row), 24, 28))
-    return image.box(x + left, y + top, width, height)
+    return image.region((x + left, y + top, width, height))
 
 
 def count_cell(image, origin, row):
     x, y = origin
     left, top, width, height = inside((24, COUNT_Y[row], 41, 21))
-    return image.box(x + left, y + top, width, height)
+    return image.region((x + left, y + top, width, height))
 
 
 def check_icon(checks, desktop, window, picture, what):
@@ -90,8 +89,7 @@ def main():
     launcher = sys.argv[4:]
     checks = Findings()
     with WineDesktop(launcher, work) as desktop:
-        # A session on this display first, so the time below is the program's own start-up;
-        # it tells which Windows the prefix plays: the one Qt 6 and the players have.
+        # A session on this display first, so the time below is the program's own start-up.
         _, version = desktop.wine_run(["cmd", "/c", "ver"])
         print(f"the prefix's Windows: {version.strip()}")
         checks.check("Windows 10.0." in version, f"the prefix is not Windows 10: {version.strip()!r}")
@@ -108,9 +106,15 @@ def main():
         check_fixed_frame(checks, desktop, main_window, (461, 556), "the main window")
         check_icon(checks, desktop, main_window, f"{resources}/logo.xpm", "the main window")
 
-        # Drawn once it is mapped; the board waits for its first assessment.
-        time.sleep(1)
-        before = desktop.screenshot("before")
+        # The board waits for its first assessment: blank, once the window is drawn, as the caption
+        # of "Geef een beoordeling" on its light face shows (a window not drawn yet is dark).
+        def drawn():
+            shot = desktop.screenshot("before")
+            pixels = shot.region(inside((x + GEEF[0], y + GEEF[1], GEEF[2], GEEF[3])))
+            face = max(set(pixels), key=pixels.count)
+            return shot if sum(face) > 3 * 160 and dark(pixels) > 0 else None
+
+        before = wait_until(drawn, "the main window drawn", timeout=20, interval=0.5)
         origin = (x, y)
         checks.check(all(dark(cell(before, origin, 1, k)) == 0 for k in range(1, 5)), "row 1 is not blank at start")
         checks.check(dark(count_cell(before, origin, 2)) == 0, "the count beside row 2 is not blank at start")
@@ -132,14 +136,14 @@ def main():
         checks.check(dark(count_cell(after, origin, 3)) == 0, "the count beside row 3 is no longer blank")
         # The two scores beside row 1: a white digit and a black digit, "0" included.
         score_top = y + 11
-        whites = after.box(x + WHITE_SCORE_X, score_top, 14, 19).count(WHITE)
-        blacks = after.box(x + BLACK_SCORE_X, score_top, 14, 19).count(BLACK)
+        whites = after.region((x + WHITE_SCORE_X, score_top, 14, 19)).count(WHITE)
+        blacks = after.region((x + BLACK_SCORE_X, score_top, 14, 19)).count(BLACK)
         print(f"row 1's scores: {whites} white and {blacks} black pixels")
         checks.check(whites > 0 and blacks > 0, "row 1 shows no white and black score")
         frame = 40  # the window manager's frame around the client area, in the picture
-        after.save(os.path.join(work, "main-window.png"), max(0, x - frame), max(0, y - frame),
-                   min(width + 2 * frame, after.width - max(0, x - frame)),
-                   min(height + 2 * frame, after.height - max(0, y - frame)))
+        after.save(os.path.join(work, "main-window.png"),
+                   (max(0, x - frame), max(0, y - frame), min(width + 2 * frame, after.width - max(0, x - frame)),
+                    min(height + 2 * frame, after.height - max(0, y - frame))))
 
         desktop.click(main_window, *centre(INFO))
         info = desktop.window("Informatie...", game, timeout=20)

@@ -9,8 +9,7 @@ the screen shows it (openbox's frame around the X window) and as Windows has it 
 rectangle and work area that a separate Windows program reads from the system). Saves a
 screenshot per scale.
 
-Usage (under scripts/xvfb-run-quorvant.sh --screen 1920x1200):
-    scale.py QUORVANT.EXE WINDOW_RECTS.EXE WORK LAUNCHER...
+Usage: scale.py QUORVANT.EXE WINDOW_RECTS.EXE WORK LAUNCHER...
 WINDOW_RECTS.EXE is the build's window_rects test program; LAUNCHER is scripts/windows-wine.sh
 with its folder, as CTest's emulator of this build.
 """
@@ -21,9 +20,9 @@ import subprocess
 import sys
 import time
 
-sys.dont_write_bytecode = True  # the source tree stays clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from winedesktop import Findings, WineDesktop, fail, run, wait_until  # noqa: E402
+import harness
+from harness import Findings, fail, wait_until
+from winedesktop import WineDesktop
 
 # The windows at 96 dpi: caption, client width and height, and in the main window's client
 # area the centres of the buttons that open the others and end the program.
@@ -36,22 +35,6 @@ def inside(box, area):
     """Whether the box (left, top, width, height) lies wholly in the area."""
     return (box[0] >= area[0] and box[1] >= area[1]
             and box[0] + box[2] <= area[0] + area[2] and box[1] + box[3] <= area[1] + area[3])
-
-
-def work_area():
-    """The screen's work area as the window manager gives it (_NET_WORKAREA of the desktop)."""
-    numbers = [int(n) for n in re.findall(r"\d+", run("xprop", "-root", "_NET_WORKAREA").split("=", 1)[-1])]
-    if len(numbers) < 4:
-        fail("the window manager gives no _NET_WORKAREA")
-    return tuple(numbers[:4])
-
-
-def whole_window(desktop, window):
-    """(left, top, width, height) of the window with openbox's frame, as the screen shows it."""
-    x, y, width, height = desktop.geometry(window)
-    extents = [int(n) for n in re.findall(r"\d+", run("xprop", "-id", window, "_NET_FRAME_EXTENTS").split("=", 1)[-1])]
-    left, right, top, bottom = extents if len(extents) == 4 else (0, 0, 0, 0)
-    return x - left, y - top, width + left + right, height + top + bottom
 
 
 def windows_view(desktop, rects_exe):
@@ -78,7 +61,7 @@ def check_window(checks, desktop, window, spec, scale, seen, area):
     checks.check(abs(client_width - width * factor) <= 0.5 and abs(client_height - height * factor) <= 0.5,
                  f"at {scale} dpi \"{caption}\" has a client area of {client_width} x {client_height}, "
                  f"not {width} x {height} scaled by {factor:g}")
-    box = whole_window(desktop, window)
+    box = harness.frame(window)  # openbox's frame around it, as the screen shows it
     print(f"{scale} dpi, \"{caption}\": client {client_width} x {client_height}; on the screen the whole "
           f"window is {box[2]} x {box[3]} at {box[0]},{box[1]} (bottom {box[1] + box[3]}, right "
           f"{box[0] + box[2]}) in the work area {area}")
@@ -107,11 +90,10 @@ def main():
     exe, rects_exe, work = sys.argv[1:4]
     launcher = sys.argv[4:]
     checks = Findings()
-    with WineDesktop(launcher, work) as desktop:
-        area = work_area()
+    with WineDesktop(launcher, work, screen="1920x1200") as desktop:
+        area = harness.work_area()
         for scale in SCALES:
-            # Read by the launcher: the session runs every program it starts at this scale.
-            os.environ["QUORVANT_WINE_DPI"] = str(scale)
+            desktop.at_dpi(scale)
             game = desktop.wine([exe], log=f"quorvant-{scale}.log")
             main_window = desktop.window(MAIN[0], game)
             time.sleep(1)  # drawn once it is mapped
