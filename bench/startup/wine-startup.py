@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
 """Start-up and peak memory of Windows programs under Wine, side by side: the time from starting
-a program to the mapping of its first top-level window, and its peak resident memory (VmHWM)
-shortly after, for each program in turn, RUNS rounds on one warm wineserver, on an X server
+a program to the mapping of its first top-level window captioned "Quorvant", and its peak
+resident memory (VmHWM) shortly after, for each program in turn, RUNS rounds on one warm wineserver, on an X server
 without a window manager (as the floor's own measure does on Linux). Prints every run, then
 each program's median with its spread and the ratios of the medians to the first program's.
 
@@ -41,6 +41,18 @@ xlib.XPending.argtypes = [ctypes.c_void_p]
 xlib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
 xlib.XConnectionNumber.argtypes = [ctypes.c_void_p]
 xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+xlib.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
+xlib.XFree.argtypes = [ctypes.c_void_p]
+CAPTION = b"Quorvant"  # the main window's, the game's and the floor's alike
+
+
+def caption(display, window):
+    name = ctypes.c_char_p()
+    if not xlib.XFetchName(display, window, ctypes.byref(name)) or not name.value:
+        return b""
+    value = name.value
+    xlib.XFree(name)
+    return value
 
 
 class XMapEvent(ctypes.Structure):
@@ -72,7 +84,8 @@ def one_run(display, env, exe):
                 raise RuntimeError(f"{exe} ended with {program.returncode} before it showed a window")
             while xlib.XPending(display):
                 xlib.XNextEvent(display, ctypes.byref(event))
-                if event.type == MAP_NOTIFY and not event.xmap.override_redirect:
+                if (event.type == MAP_NOTIFY and not event.xmap.override_redirect
+                        and caption(display, event.xmap.window) == CAPTION):
                     mapped = time.monotonic() - started
                     break
             if mapped is None:
