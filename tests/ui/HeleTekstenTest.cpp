@@ -5,7 +5,7 @@
 // notepad's letters. Run at 96 dpi, and under Wine at 120, 144 and 192 as well.
 #include "tests/support/Vensters.h"
 
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -23,13 +23,13 @@ namespace {
 // Where a control draws its text, as its widget lays it out: a label in its whole box; an edit
 // box inside its frame, from 2 px in (QLineEdit's own margin) to the frame, where it is cut
 // off; a button inside its bevel.
-QRectF TekstVak(const QWidget& w) {
+QRect TekstVak(const QWidget& w) {
     if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) {
         QStyleOptionFrame optie;
         optie.initFrom(edit);
         optie.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &optie, edit) : 0;
         const QRect binnen = edit->style()->subElementRect(QStyle::SE_LineEditContents, &optie, edit);
-        return QRectF(binnen.marginsRemoved(edit->textMargins())).adjusted(2, 0, 0, 0);
+        return binnen.marginsRemoved(edit->textMargins()).adjusted(2, 0, 0, 0);
     }
     if (const auto* knop = qobject_cast<const QPushButton*>(&w)) {
         QStyleOptionButton optie;
@@ -75,8 +75,9 @@ protected:
                     continue;
                 }
                 ++*soort;
-                const qreal breed = QFontMetricsF(w->font()).horizontalAdvance(QString::fromStdString(tekst));
-                const qreal ruimte = TekstVak(*w).width();
+                // In whole pixels, as the labels fit themselves (TLabel::FitWidth).
+                const int breed = QFontMetrics(w->font()).horizontalAdvance(QString::fromStdString(tekst));
+                const int ruimte = TekstVak(*w).width();
                 EXPECT_LE(breed, ruimte) << stap << ": " << form->Name() << "." << control->Name() << " \"" << tekst
                                          << "\" needs " << breed << " px of " << ruimte << " at scale "
                                          << w->devicePixelRatioF() << " (" << w->fontInfo().family().toStdString()
