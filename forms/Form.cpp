@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
@@ -13,10 +14,12 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "forms/Application.h"
+#include "forms/Browser.h"
 #include "forms/Button.h"
 #include "forms/QtBridge.h"
 #include "forms/placement/Placement.h"
@@ -30,7 +33,40 @@ class FormWindow final : public QDialog {
 public:
     explicit FormWindow(TForm& form) : form_(form) {}
 
+    // How the next mapping, the first, is to go.
+    void SetFirstMapping(const placement::FirstMapping& mapping) { firstMapping_ = mapping; }
+
+    void setVisible(bool visible) override {
+        // Every showing and hiding comes here, a modal one's from inside exec() and done() too.
+        if (visible && !isVisible()) {
+            if (firstMapping_) {
+                const placement::FirstMapping mapping = *firstMapping_;
+                firstMapping_.reset();
+                placement::Map(*this, mapping, [this] { QDialog::setVisible(true); });
+                return;
+            }
+            if (shownAt_) {
+                placement::ShowAgainAt(*this, *shownAt_);
+            }
+        } else if (!visible && isVisible()) {
+            // Where the player left it: a window shows again there.
+            shownAt_ = geometry();
+        }
+        QDialog::setVisible(visible);
+    }
+
 protected:
+    void changeEvent(QEvent* event) override {
+        // A fixed window is never stretched: a maximised or full-screen state that a window manager
+        // gives it (its menu, a request of another program) is undone at once; minimised stays.
+        if (event->type() == QEvent::WindowStateChange) {
+            const Qt::WindowStates stretched = Qt::WindowMaximized | Qt::WindowFullScreen;
+            if (windowState() & stretched) {
+                setWindowState(windowState() & ~stretched);
+            }
+        }
+        QDialog::changeEvent(event);
+    }
     void closeEvent(QCloseEvent* event) override {
         // The window is hidden by the form itself, never destroyed.
         event->ignore();
@@ -59,6 +95,8 @@ protected:
 
 private:
     TForm& form_;
+    std::optional<placement::FirstMapping> firstMapping_;
+    std::optional<QRect> shownAt_;
 };
 
 // A plain top-level widget would be an anonymous client area to a screen reader.
@@ -143,7 +181,10 @@ QWindow* TForm::NativeWindow() const {
 }
 
 void TForm::Place() {
-    placement::Place(*window_, position_ == TPosition::poScreenCenter, QPoint(designedLeft_, designedTop_));
+    const TForm* main = application_.MainForm();
+    const QPoint designed = browser::DesignedCorner(QPoint(designedLeft_, designedTop_), *window_,
+                                                    main != nullptr ? main->Widget() : nullptr);
+    window_->SetFirstMapping(placement::Place(*window_, position_ == TPosition::poScreenCenter, designed));
 }
 
 void TForm::PrepareFirstShowing() {
@@ -174,7 +215,9 @@ void TForm::Show() {
             // A modeless secondary window has no owner: it may go behind the main window.
             x11::SkipTaskbar(*window_);
         }
-        window_->show();
+        // Not show(): where the platform shows a window full screen by default (WebAssembly),
+        // that would stretch a fixed-size window over the whole page.
+        window_->setVisible(true);
     }
     // The offscreen platform used by the tests has no stacking order.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
@@ -184,15 +227,26 @@ void TForm::Show() {
 }
 
 int TForm::ShowModal() {
-    if (TForm* main = application_.MainForm(); main != nullptr && main != this) {
+    TForm* main = application_.MainForm();
+    if (main != nullptr && main != this) {
         BecomeDialogOf(*main);
     }
     modalResult_ = mrNone;
     modal_ = true;
     PrepareFirstShowing();
     application_.NotifyModal(*this);
+    QWidget* const previous = QApplication::activeWindow();
     window_->exec();
     modal_ = false;
+    if (main != nullptr && main != this && main->Visible()) {
+        // The window that opened this one takes the keys again, however this one was closed.
+        QWidget* opener = main->Widget();
+        if (QApplication::activeWindow() != opener) {
+            opener->activateWindow();
+            x11::ReclaimFocus(*opener);
+        }
+    }
+    browser::ReturnActivation(previous);
     return modalResult_;
 }
 
@@ -257,6 +311,14 @@ QWidget* TForm::ParentWidget(TControl* parent) const {
     return parent ? parent->Widget() : static_cast<QWidget*>(window_.get());
 }
 
-void TForm::Register(std::unique_ptr<TControl> control) { controls_.push_back(std::move(control)); }
+void TForm::Register(std::unique_ptr<TControl> control) {
+    // A control that starts beyond the window's right or bottom edge is a store that is never
+    // seen, also where a window manager stretches the window. (A label's size comes later.)
+    QWidget* widget = control->Widget();
+    if (widget->parentWidget() == window_.get() && (widget->x() >= window_->width() || widget->y() >= window_->height())) {
+        widget->hide();
+    }
+    controls_.push_back(std::move(control));
+}
 
 }  // namespace forms

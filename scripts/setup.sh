@@ -20,7 +20,7 @@ set -euo pipefail
 declare -A purpose
 purpose[play]="
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev
+  qt6-base-dev libgl-dev libxcb1-dev libwayland-dev
   fonts-liberation fonts-dejavu-core
   qt6-wayland"
 purpose[package]="file dpkg-dev"
@@ -37,7 +37,8 @@ purpose[test]="
   lintian libemail-address-xs-perl libdata-validate-domain-perl man-db groff
   reuse
   openbox wmctrl
-  weston"
+  weston
+  xfwm4 mutter kwin-x11 kwin-wayland kwin-style-breeze xwayland"
 # The cross compiler, Qt's and GoogleTest's sources (apt-get source needs dpkg-dev),
 # Wine with its fonts and the free ones it puts in for Times New Roman and Verdana, a real X
 # server and window manager for the game under Wine, the installer's compiler and a reader

@@ -18,20 +18,20 @@
 
 namespace pixelkunst {
 
-inline QImage Gedekt(const quorvant::plaatjes::PaletBeeld& tekening, QSize apparaat) {
+inline QImage Gedekt(const quorvant::plaatjes::PalettePicture& tekening, QSize apparaat) {
     QImage beeld(apparaat, QImage::Format_RGB32);
-    const double sx = static_cast<double>(tekening.Breedte) / apparaat.width();
-    const double sy = static_cast<double>(tekening.Hoogte) / apparaat.height();
+    const double sx = static_cast<double>(tekening.Width) / apparaat.width();
+    const double sy = static_cast<double>(tekening.Height) / apparaat.height();
     for (int y = 0; y < apparaat.height(); ++y) {
         for (int x = 0; x < apparaat.width(); ++x) {
             double kanaal[3] = {0, 0, 0};
             const double y0 = y * sy, y1 = (y + 1) * sy, x0 = x * sx, x1 = (x + 1) * sx;
-            for (int j = static_cast<int>(y0); j < std::min(tekening.Hoogte, static_cast<int>(std::ceil(y1))); ++j) {
+            for (int j = static_cast<int>(y0); j < std::min(tekening.Height, static_cast<int>(std::ceil(y1))); ++j) {
                 const double hoog = std::min(y1, j + 1.0) - std::max(y0, static_cast<double>(j));
-                for (int i = static_cast<int>(x0); i < std::min(tekening.Breedte, static_cast<int>(std::ceil(x1)));
+                for (int i = static_cast<int>(x0); i < std::min(tekening.Width, static_cast<int>(std::ceil(x1)));
                      ++i) {
                     const double deel = hoog * (std::min(x1, i + 1.0) - std::max(x0, static_cast<double>(i)));
-                    const auto rgb = quorvant::plaatjes::StandaardPalet[tekening.Kleur(i, j)];
+                    const auto rgb = quorvant::plaatjes::StandardPalette[tekening.ColourAt(i, j)];
                     kanaal[0] += deel * ((rgb >> 16) & 0xFF);
                     kanaal[1] += deel * ((rgb >> 8) & 0xFF);
                     kanaal[2] += deel * (rgb & 0xFF);

@@ -32,7 +32,7 @@ TEST_F(SchaalTest, logosAreDrawnEvenlyAtTheScreensScale) {
         const QPixmap getekend = WidgetOf(*logo)->grab();
         const qreal ratio = getekend.devicePixelRatio();
         ASSERT_EQ(ratio, WidgetOf(*form)->devicePixelRatioF());
-        const QImage verwacht = pixelkunst::Gedekt(quorvant::plaatjes::LeesXpm(quorvant::plaatjes::Logo()),
+        const QImage verwacht = pixelkunst::Gedekt(quorvant::plaatjes::ReadXpm(quorvant::plaatjes::Logo()),
                                                    getekend.size());
         ASSERT_EQ(getekend.size(), QSize(32, 32) * ratio);
         const bool heel = ratio == std::floor(ratio);
