@@ -46,9 +46,11 @@ TEST(FixedWindowTest, aMaximisedOrFullScreenStateIsUndoneAndStoresBeyondTheEdges
         window->setWindowState(state.asked);
         QTest::qWait(50);
         EXPECT_EQ(window->windowState(), state.kept) << state.what;
-        EXPECT_EQ(std::pair(window->width(), window->height()), std::pair(100, 80)) << state.what;
         EXPECT_FALSE(rechts->Visible()) << state.what;
+        // As the player then sees it (a minimised window once it is restored): its own size.
         window->setWindowState(Qt::WindowNoState);
+        QTest::qWait(50);
+        EXPECT_EQ(std::pair(window->width(), window->height()), std::pair(100, 80)) << state.what;
     }
 }
 
