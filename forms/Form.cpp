@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -63,13 +62,6 @@ protected:
             const Qt::WindowStates stretched = Qt::WindowMaximized | Qt::WindowFullScreen;
             if (windowState() & stretched) {
                 setWindowState(windowState() & ~stretched);
-            }
-            // Where the platform kept the stretched size for a window that was minimised as well
-            // (Windows), the fixed one is given back as the window is restored.
-            const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-            const bool restored = (change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized);
-            if (restored && size() != minimumSize()) {
-                resize(minimumSize());
             }
         }
         QDialog::changeEvent(event);
