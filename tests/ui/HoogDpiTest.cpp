@@ -24,14 +24,14 @@ constexpr int Factor = 2;
 // The picture `xpm` blown up by `factor` stands at `plek` of `beeld` (device pixels): every
 // pixel a square of its own colour, none mixed with a neighbour by smoothing.
 void VerwachtHeelPixelig(const QImage& beeld, QPoint plek, int factor, const char* const* xpm) {
-    const auto logo = quorvant::plaatjes::LeesXpm(xpm);
-    ASSERT_GE(beeld.width(), plek.x() + logo.Breedte * factor);
-    ASSERT_GE(beeld.height(), plek.y() + logo.Hoogte * factor);
+    const auto logo = quorvant::plaatjes::ReadXpm(xpm);
+    ASSERT_GE(beeld.width(), plek.x() + logo.Width * factor);
+    ASSERT_GE(beeld.height(), plek.y() + logo.Height * factor);
     int fout = 0;
-    for (int y = 0; y < logo.Hoogte * factor; ++y) {
-        for (int x = 0; x < logo.Breedte * factor; ++x) {
+    for (int y = 0; y < logo.Height * factor; ++y) {
+        for (int x = 0; x < logo.Width * factor; ++x) {
             const QRgb rgb = beeld.pixel(plek.x() + x, plek.y() + y) & 0xFFFFFFu;
-            if (rgb != quorvant::plaatjes::StandaardPalet[logo.Kleur(x / factor, y / factor)] && fout++ < 5) {
+            if (rgb != quorvant::plaatjes::StandardPalette[logo.ColourAt(x / factor, y / factor)] && fout++ < 5) {
                 ADD_FAILURE() << "device pixel " << x << "," << y << " is #" << std::hex << rgb;
             }
         }
@@ -118,10 +118,10 @@ TEST_F(HoogDpiTest, windowIconsComeInWholePixelsAtEverySize) {
     const QPixmap info = WidgetOf(*DlgBox1)->windowIcon().pixmap(QSize(32, 32), Factor);
     VerwachtHeelPixelig(info.toImage(), QPoint(0, 0), Factor, quorvant::plaatjes::InfoIcoon());
     // Between whole ratios the pixels are repeated unevenly, but no colour is mixed.
-    const auto logo = quorvant::plaatjes::LeesXpm(quorvant::plaatjes::Logo());
+    const auto logo = quorvant::plaatjes::ReadXpm(quorvant::plaatjes::Logo());
     std::set<QRgb> eigen;
-    for (const std::uint8_t kleur : logo.Kleuren) {
-        eigen.insert(quorvant::plaatjes::StandaardPalet[kleur]);
+    for (const std::uint8_t kleur : logo.Colours) {
+        eigen.insert(quorvant::plaatjes::StandardPalette[kleur]);
     }
     for (const double ratio : {1.25, 1.5}) {
         const QImage icoon = WidgetOf(*Zelvar)->windowIcon().pixmap(QSize(32, 32), ratio).toImage();
