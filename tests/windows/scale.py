@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
-"""Starts the Windows quorvant.exe under Wine at the display scales Windows players use (125,
-150 and 200 %: 120, 144 and 192 dpi) on a 1920 x 1200 screen under openbox, opens
+"""Starts the Windows quorvant.exe under Wine at 100 % and at the display scales Windows players
+use (125, 150 and 200 %: 96, 120, 144 and 192 dpi) on a 1920 x 1200 screen under openbox, opens
 "Informatie..." and the notepad, and checks from outside where each window lies: its client
-area scaled from its 96-dpi size, and the whole window inside the screen's work area, both as
-the screen shows it (openbox's frame around the X window) and as Windows has it (the window
-rectangle and work area that a separate Windows program reads from the system). Saves a
+area scaled from its 96-dpi size; the whole window inside the screen's work area, both as the
+screen shows it (openbox's frame around the X window) and as Windows has it (the window
+rectangle and work area that a separate Windows program reads from the system); and, as
+Windows has them, the main window and "Informatie..." centred on the work area and the notepad
+with its outer corner at its designed place, scaled, or moved in just far enough. Saves a
 screenshot per scale.
 
 Usage: scale.py QUORVANT.EXE WINDOW_RECTS.EXE WORK LAUNCHER...
@@ -28,7 +30,8 @@ from winedesktop import WineDesktop
 # area the centres of the buttons that open the others and end the program.
 MAIN, INFO, NOTEPAD = ("Quorvant", 461, 556), ("Informatie...", 450, 357), ("Elimineer...", 168, 546)
 INFO_BUTTON, ELIMINEER, SLUITEN = (344, 510), (271, 510), (408, 510)
-SCALES = (120, 144, 192)
+SCALES = (96, 120, 144, 192)
+NOTEPAD_CORNER = (731, 102)  # the notepad's designed outer corner at 96 dpi
 
 
 def inside(box, area):
@@ -51,6 +54,22 @@ def windows_view(desktop, rects_exe):
                                  "visible": None if m.group(4) == "none" else box(m.group(4)),
                                  "work": box(m.group(5))}
     return found
+
+
+def expected_place(windows, scale, centred):
+    """Where the whole window of `windows` (Windows' view) ought to be: (left, top)."""
+    left, top, width, height = windows["visible"] or windows["rect"]
+    work_left, work_top, work_width, work_height = windows["work"]
+    if centred:
+        return work_left + (work_width - width) / 2, work_top + (work_height - height) / 2
+
+    def kept(start, length, area_start, area_length):
+        if length >= area_length or start < area_start:
+            return area_start
+        return min(start, area_start + area_length - length)
+
+    corner = [c * scale / 96 for c in NOTEPAD_CORNER]
+    return kept(corner[0], width, work_left, work_width), kept(corner[1], height, work_top, work_height)
 
 
 def check_window(checks, desktop, window, spec, scale, seen, area):
@@ -77,6 +96,13 @@ def check_window(checks, desktop, window, spec, scale, seen, area):
           f"work area {windows['work']}")
     checks.check(inside(frame, windows["work"]), f"at {scale} dpi Windows has \"{caption}\" past its monitor's "
                                                  f"work area: {frame} in {windows['work']}")
+    # Within a pixel of the 96-dpi layout: each side of the frame is counted in whole pixels of
+    # it, and a centre in whole pixels.
+    wanted = expected_place(windows, scale, centred=caption != NOTEPAD[0])
+    slack = scale / 96 + 0.5
+    checks.check(abs(frame[0] - wanted[0]) <= slack and abs(frame[1] - wanted[1]) <= slack,
+                 f"at {scale} dpi Windows has \"{caption}\" at {frame[0]},{frame[1]}, not at "
+                 f"{wanted[0]:g},{wanted[1]:g} (within {slack:g})")
 
 
 def click(desktop, window, point, scale):
@@ -119,7 +145,7 @@ def main():
                 game.wait(timeout=30)
             except subprocess.TimeoutExpired:
                 fail(f"at {scale} dpi \"Sluiten\" did not end the program within 30 s")
-    checks.conclude("at 120, 144 and 192 dpi every window lies on the screen's work area")
+    checks.conclude("at 96, 120, 144 and 192 dpi every window lies on the screen's work area where it belongs")
 
 
 main()
