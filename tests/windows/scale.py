@@ -72,8 +72,8 @@ def expected_place(windows, scale, centred):
     return kept(corner[0], width, work_left, work_width), kept(corner[1], height, work_top, work_height)
 
 
-def check_window(checks, desktop, window, spec, scale, seen, area):
-    caption, width, height = spec
+def check_window(checks, desktop, window, described, scale, seen, area):
+    caption, width, height = described
     factor = scale / 96
     _, _, client_width, client_height = desktop.geometry(window)
     # Qt rounds a scaled size to the nearest pixel, a half either way.
