@@ -233,10 +233,13 @@ wine "$@" 2>"$err" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null' TERM INT HUP
 tail -s 0.1 -n +1 -f --pid="$pid" "$err" >&2 &
+follower=$!
 while true; do
   wait "$pid" && status=0 || status=$?
   kill -0 "$pid" 2>/dev/null || break  # a signal ended the wait, not the program
 done
-wait
+# The follower alone: a session started by this call has its watcher as a child of ours too,
+# which lives as long as the session, and waiting for it made that first call last as long.
+wait "$follower"
 rm -f "$err"
 exit "$status"
