@@ -139,13 +139,22 @@ make_prefix() {
 # each change, so a session never inherits the scale a program left behind. On the session's
 # display: the first program of a session starts Wine's desktop process on its display.
 set_dpi() {
-  local wanted=$1 display=$2
+  local wanted=$1 display=$2 attempt status
   [ "$(cat "$dir/dpi" 2>/dev/null)" = "$wanted" ] && return 0
-  if ! DISPLAY=$display wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$wanted" /f \
-       9>&- >"$dir/dpi.log" 2>&1; then
-    say "LogPixels could not be set to $wanted:"; tail -n 20 "$dir/dpi.log" >&2; exit 1
-  fi
-  echo "$wanted" >"$dir/dpi"
+  : >"$dir/dpi.log"
+  # Once in a full test run reg.exe ended at once with a failure and without a word (the cause
+  # is not known); it is tried twice more, and said so, before the program is not started.
+  for attempt in 1 2 3; do
+    DISPLAY=$display wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$wanted" /f \
+      9>&- >>"$dir/dpi.log" 2>&1 && status=0 || status=$?
+    if [ "$status" = 0 ]; then
+      echo "$wanted" >"$dir/dpi"
+      return 0
+    fi
+    say "setting LogPixels to $wanted: reg.exe ended with $status (attempt $attempt of 3)"
+    sleep 0.5
+  done
+  say "LogPixels could not be set to $wanted:"; tail -n 20 "$dir/dpi.log" >&2; exit 1
 }
 
 # Windows always has a window manager, and Wine relies on one: without it each window shown
