@@ -17,26 +17,8 @@ set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_NSIS_DEFINES "  Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME Quorvant)
-set(CPACK_NSIS_DISPLAY_NAME Quorvant)
-# The Start-menu entry "Quorvant"; with no icon of its own a shortcut shows the program's first
-# icon group, MAINICON.
-set(CPACK_PACKAGE_EXECUTABLES quorvant Quorvant)
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-# Add/Remove Programs: the icon, and the version and publisher CPack writes from the package's.
-set(CPACK_NSIS_INSTALLED_ICON_NAME quorvant.exe)
-set(CPACK_NSIS_URL_INFO_ABOUT "${PROJECT_HOMEPAGE_URL}")
 get_target_property(_quorvant_ico quorvant_icons QUORVANT_ICO)
 set(CPACK_NSIS_MUI_ICON "${_quorvant_ico}")
 set(CPACK_NSIS_MUI_UNIICON "${_quorvant_ico}")
-# Installing a new version over an old one removes the old one first, silently.
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# CPack's uninstaller removes the key it wrote under the publisher's, but not the publisher's
-# key itself. Its own later removal of the program's key then finds nothing to remove, and the
-# start-menu folder it was to name is the default one the installer used or the one the
-# uninstall entry names.
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [[
-  DeleteRegKey SHCTX "Software\@vendor@\@key@"
-  DeleteRegKey /ifempty SHCTX "Software\@vendor@"]])
-set(vendor "${CPACK_PACKAGE_VENDOR}")
-set(key "${CPACK_PACKAGE_INSTALL_DIRECTORY}")  # CPack's default for its registry key
-string(CONFIGURE "${CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS}" CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS @ONLY)
+# The installer's own script, cmake/NSIS.template.in (CPack looks for it on the module path):
+# pages, shortcuts, the Add/Remove entry, upgrades and the uninstaller are written there.
