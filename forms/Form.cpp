@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <stdexcept>
@@ -90,10 +91,10 @@ TForm::TForm(TApplication& application, const FormProps& props)
       position_(props.Position),
       designedLeft_(props.Left),
       designedTop_(props.Top),
-      window_(new FormWindow(*this)) {
+      window_(std::make_unique<FormWindow>(*this)) {
     // First, before the title or anything else could announce the window: an event would make
     // Qt build its generic widget interface and cache it for good.
-    QAccessible::registerAccessibleInterface(new FormAccessible(window_, application_, *this));
+    QAccessible::registerAccessibleInterface(new FormAccessible(window_.get(), application_, *this));
     window_->setObjectName(QString::fromStdString(props.Name));
     window_->setWindowFlags(Qt::Window | kFrameFlags);
     window_->setWindowTitle(QString::fromStdString(props.Caption));
@@ -110,21 +111,36 @@ TForm::TForm(TApplication& application, const FormProps& props)
 
 TForm::~TForm() {
     application_.Unregister(*this);
-    // Dialogs of this window belong to their own forms, which destroy them.
-    for (QObject* child : window_->children()) {
-        if (auto* dialog = dynamic_cast<FormWindow*>(child)) {
-            dialog->setParent(nullptr);
-        }
-    }
-    delete window_;
+    // The controls' widgets go with the window, before the controls that refer to them.
+    window_.reset();
     controls_.clear();
 }
 
 std::string TForm::Caption() const { return window_->windowTitle().toStdString(); }
 
-QWidget* TForm::Widget() const { return window_; }
+QWidget* TForm::Widget() const { return window_.get(); }
 
 bool TForm::Visible() const { return window_->isVisible(); }
+
+// The owner is named to the window system on the native windows, not as Qt's parent: a parent
+// would delete this window with its own, while this form still holds it. The system keeps a
+// dialog above its owner (WM_TRANSIENT_FOR on X11, the parent surface on Wayland, the owner
+// window on Windows).
+void TForm::BecomeDialogOf(TForm& owner) {
+    if (window_->windowType() != Qt::Dialog) {
+        window_->setWindowFlags(Qt::Dialog | kFrameFlags);
+    }
+    QWindow* ownWindow = NativeWindow();
+    QWindow* ownerWindow = owner.NativeWindow();
+    if (ownWindow->transientParent() != ownerWindow) {
+        ownWindow->setTransientParent(ownerWindow);
+    }
+}
+
+QWindow* TForm::NativeWindow() const {
+    window_->winId();
+    return window_->windowHandle();
+}
 
 void TForm::Place() {
     placement::Place(*window_, position_ == TPosition::poScreenCenter, QPoint(designedLeft_, designedTop_));
@@ -139,7 +155,7 @@ void TForm::PrepareFirstShowing() {
     QWidget* first = activeControl_ ? activeControl_->Widget() : nullptr;
     if (first == nullptr) {
         // Without an active control the first tab stop starts with the focus.
-        for (QWidget* w = window_->nextInFocusChain(); w != window_; w = w->nextInFocusChain()) {
+        for (QWidget* w = window_->nextInFocusChain(); w != window_.get(); w = w->nextInFocusChain()) {
             if (w->focusPolicy() & Qt::TabFocus) {
                 first = w;
                 break;
@@ -168,10 +184,8 @@ void TForm::Show() {
 }
 
 int TForm::ShowModal() {
-    TForm* main = application_.MainForm();
-    if (main != nullptr && main != this && window_->parentWidget() == nullptr) {
-        // Qt names the parent as the owner (WM_TRANSIENT_FOR on X11, the parent surface on Wayland).
-        window_->setParent(main->Widget(), Qt::Dialog | kFrameFlags);
+    if (TForm* main = application_.MainForm(); main != nullptr && main != this) {
+        BecomeDialogOf(*main);
     }
     modalResult_ = mrNone;
     modal_ = true;
@@ -242,7 +256,7 @@ TControl* TForm::FindComponent(const std::string& name) const {
 }
 
 QWidget* TForm::ParentWidget(TControl* parent) const {
-    return parent ? parent->Widget() : static_cast<QWidget*>(window_);
+    return parent ? parent->Widget() : static_cast<QWidget*>(window_.get());
 }
 
 void TForm::Register(std::unique_ptr<TControl> control) { controls_.push_back(std::move(control)); }

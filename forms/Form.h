@@ -14,6 +14,8 @@
 #include "forms/Control.h"
 #include "forms/Picture.h"
 
+class QWindow;
+
 namespace forms {
 
 class TApplication;
@@ -103,6 +105,10 @@ public:
 private:
     void PrepareFirstShowing();
     void Place();
+    // Made a dialog of `owner` (kept above it), for modal showings.
+    void BecomeDialogOf(TForm& owner);
+    // The window's native window, made on first need.
+    QWindow* NativeWindow() const;
     QWidget* ParentWidget(TControl* parent) const;
     void Register(std::unique_ptr<TControl> control);
 
@@ -111,7 +117,7 @@ private:
     TPosition position_;
     int designedLeft_;
     int designedTop_;
-    FormWindow* window_;  // owned
+    std::unique_ptr<FormWindow> window_;  // the one owner of the window and so of its controls' widgets
     std::vector<std::unique_ptr<TControl>> controls_;
     TControl* activeControl_ = nullptr;
     bool shownBefore_ = false;

@@ -14,4 +14,4 @@ dir=$(configure_preset --quiet normal)
 cmake --build --preset normal -j "$(nproc)" --target quorvant
 mkdir -p "$(dirname "$out")"
 # Debian's python3-pyatspi lives with the system interpreter, whatever python3 comes first in PATH.
-exec /usr/bin/python3 scripts/screenshot.py "$dir/app/quorvant" "$out"
+PYTHONPATH=tests/support PYTHONDONTWRITEBYTECODE=1 exec /usr/bin/python3 scripts/screenshot.py "$dir/app/quorvant" "$out"

@@ -10,7 +10,8 @@
 #   bench    the benchmarks (Google Benchmark)
 #   test     everything the Linux tests need, play, package and bench included
 #   windows  the cross build for Windows, its tests under Wine and the installer
-#   all      test and windows (the default)
+#   web      the build for the browser (WebAssembly) and its tests in headless Chromium
+#   all      test, windows and web (the default)
 set -euo pipefail
 
 declare -A purpose
@@ -27,7 +28,7 @@ purpose[test]="
   binutils-mingw-w64-x86-64
   clang libclang-rt-14-dev valgrind
   desktop-file-utils appstream dpkg-dev
-  lintian man-db groff
+  lintian libemail-address-xs-perl libdata-validate-domain-perl man-db groff
   reuse
   dbus at-spi2-core python3-pyatspi
   openbox wmctrl
@@ -42,18 +43,27 @@ purpose[windows]="
   wine wine64 fonts-wine fonts-liberation fonts-dejavu-core
   xvfb xauth x11-utils xdotool openbox wmctrl imagemagick
   nsis python3-pefile icoutils unzip"
+# Emscripten (with its clang, lld and binaryen), Qt's source and the host Qt whose tools the
+# wasm build uses, the fonts the page embeds, and the browser the tests drive.
+purpose[web]="
+  cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools libgtest-dev
+  emscripten chromium
+  fonts-liberation fonts-dejavu-core"
+# npm installs the browser's driver, puppeteer-core. A Node.js from elsewhere brings its own
+# npm, and Debian's npm would not install beside it.
+command -v npm >/dev/null || purpose[web]+=" npm"
 
 [ $# -eq 0 ] && set -- all
 wanted=()
 for p in "$@"; do
-  if [ "$p" = all ]; then set -- "$@" test windows; fi
+  if [ "$p" = all ]; then set -- "$@" test windows web; fi
 done
 for p in "$@"; do
   case "$p" in
     all) ;;
     test) wanted+=(${purpose[play]} ${purpose[package]} ${purpose[bench]} ${purpose[test]}) ;;
-    play | package | bench | windows) wanted+=(${purpose[$p]}) ;;
-    *) echo "setup.sh: unknown purpose '$p' (play, package, bench, test, windows, all)" >&2; exit 2 ;;
+    play | package | bench | windows | web) wanted+=(${purpose[$p]}) ;;
+    *) echo "setup.sh: unknown purpose '$p' (play, package, bench, test, windows, web, all)" >&2; exit 2 ;;
   esac
 done
 
@@ -69,5 +79,7 @@ mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt run (an unattended upgrade, a second setup) may hold dpkg's lock: wait for it.
+lock=(-o DPkg::Lock::Timeout=600)
+"${sudo[@]}" apt-get "${lock[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -18,14 +18,13 @@ root=$PWD
 
 print_prefix=0
 [ "${1:-}" = "--print-prefix" ] && print_prefix=1
-say() { printf 'windows-qt: %s\n' "$*" >&2; }
+cross_name=windows-qt
+. scripts/cross-qt.sh
 
 scripts/setup.sh windows >&2
 
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/quorvant
-mkdir -p "$cache"
+cache=$cross_cache
 triplet=x86_64-w64-mingw32
-jobs=$(nproc)
 
 # The host Qt's own version: its moc, rcc and uic serve the cross build, so the sources
 # must be the same release.
@@ -83,7 +82,6 @@ qt_patch_file=src/plugins/platforms/windows/qwindowsintegration.cpp
 qt_patch_from='#if QT_CONFIG(directwrite3)'
 qt_patch_to='#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)'
 
-key_of() { printf '%s\n' "$@" | sha256sum | cut -c1-12; }
 qt_key=$(key_of "$qt_source_version" "$compiler" "$qt_toolchain" "${qt_options[@]}" \
   "$qt_patch_file" "$qt_patch_from" "$qt_patch_to")
 qt_prefix=$cache/qt-$qt_version-$triplet-static-$qt_key
@@ -93,93 +91,23 @@ gtest_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -Dgtest_disabl
 gtest_key=$(key_of "$gtest_source_version" "$compiler" "$qt_toolchain" "${gtest_options[@]}")
 gtest_prefix=$cache/googletest-${gtest_source_version%%-*}-$triplet-$gtest_key
 
-# One builder at a time: a second run waits for the first and then finds its result.
-exec 9>"$cache/.lock"
-flock 9
-
-# apt-get source SOURCE=VERSION into DIR, from the deb-src twins of the system's own apt
-# sources, in an apt state of our own: the machine's apt configuration is not touched.
-fetch_source() {
-  local source=$1 version=$2 dir=$3
-  local state=$cache/apt-state
-  mkdir -p "$state/lists/partial" "$state/archives/partial"
-  : >"$state/sources.list"
-  # One-line and deb822 sources alike; a disabled file is left out.
-  local f
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$f" ] || continue
-    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" >>"$state/sources.list"
-  done
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] || continue
-    /usr/bin/python3 - "$f" >>"$state/sources.list" <<'PY'
-import sys
-for stanza in open(sys.argv[1]).read().split("\n\n"):
-    fields = {}
-    for line in stanza.splitlines():
-        if line.startswith("#") or ":" not in line or line[:1].isspace():
-            continue
-        k, v = line.split(":", 1)
-        fields[k.strip().lower()] = v.strip()
-    if "deb" not in fields.get("types", "").split() or fields.get("enabled", "yes") == "no":
-        continue
-    opts = f"[signed-by={fields['signed-by']}] " if "signed-by" in fields else ""
-    for uri in fields.get("uris", "").split():
-        for suite in fields.get("suites", "").split():
-            print(f"deb-src {opts}{uri} {suite} {fields.get('components', '')}")
-PY
-  done
-  local apt_opts=(-o "Dir::Etc::SourceList=$state/sources.list" -o Dir::Etc::SourceParts=-
-    -o "Dir::State::Lists=$state/lists" -o "Dir::Cache::Archives=$state/archives"
-    -o "Dir::State::Status=/var/lib/dpkg/status" -o APT::Sandbox::User=root)
-  say "fetching the source of $source $version"
-  apt-get "${apt_opts[@]}" update -qq >&2
-  rm -rf "$dir" && mkdir -p "$dir"
-  (cd "$dir" && apt-get "${apt_opts[@]}" source -qq "$source=$version" >&2)
-}
-
-# ninja with a line of progress about every 30 seconds: done, total and the time left.
-ninja_with_progress() {
-  local what=$1 build=$2 log=$3
-  NINJA_STATUS='@@ %f %t @@ ' ninja -C "$build" -j "$jobs" install >"$log" 2>&1 &
-  local pid=$! start=$SECONDS last=0 line done total elapsed left
-  while kill -0 "$pid" 2>/dev/null; do
-    sleep 5
-    line=$(grep -ao '@@ [0-9]* [0-9]* @@' "$log" | tail -n 1 || true)
-    elapsed=$((SECONDS - start))
-    if [ -n "$line" ] && [ $((elapsed - last)) -ge 30 ]; then
-      last=$elapsed
-      read -r _ done total _ <<<"$line"
-      left=$(( done > 0 ? elapsed * (total - done) / done : 0 ))
-      say "$what: $done of $total steps ($((100 * done / total)) %), $((elapsed / 60)) min gone, about $(( (left + 59) / 60 )) min left"
-    fi
-  done
-  if ! wait "$pid"; then
-    say "$what: the build failed; the end of its log ($log):"
-    grep -av '^@@' "$log" | tail -n 40 >&2
-    return 1
-  fi
-  say "$what: built in $(( (SECONDS - start) / 60 )) min $(( (SECONDS - start) % 60 )) s"
-}
+# A builder of an older checkout locks this same file.
+cross_lock "$cache/.lock"
 
 build_qt() {
   local work=$cache/work-qt-$qt_key
   say "building Qt $qt_version for Windows ($triplet, static); about 35 minutes on an idle 2-core machine"
   fetch_source qt6-base "$qt_source_version" "$work/src"
   local src
-  src=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+  src=$(unpacked_source "$work/src" qt6-base)
   sed -i "s/^$qt_patch_from\$/$qt_patch_to/" "$src/$qt_patch_file"
   grep -q "^${qt_patch_to//\\/}\$" "$src/$qt_patch_file" || { say "the source fix no longer applies"; return 1; }
   printf '%s\n' "$qt_toolchain" >"$work/toolchain.cmake"
-  local started=$SECONDS
-  say "configuring Qt"
-  cmake -G Ninja -S "$src" -B "$work/build" \
+  cmake_configure Qt "$src" "$work/build" "$work/configure.log" \
     -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_INSTALL_PREFIX="$qt_prefix.partial" \
-    "${qt_options[@]}" >"$work/configure.log" 2>&1 ||
-    { say "configuring Qt failed:"; tail -n 40 "$work/configure.log" >&2; return 1; }
-  say "configured in $((SECONDS - started)) s"
+    "${qt_options[@]}"
   rm -rf "$qt_prefix.partial"
   ninja_with_progress "Qt" "$work/build" "$work/build.log"
   # The installed toolchain file names the one it was built with; keep a copy inside.
@@ -194,11 +122,11 @@ build_gtest() {
   say "building GoogleTest for Windows"
   fetch_source googletest "$gtest_source_version" "$work/src"
   local src
-  src=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'googletest-*' | head -n 1)
+  src=$(unpacked_source "$work/src" googletest)
   printf '%s\n' "$qt_toolchain" >"$work/toolchain.cmake"
-  cmake -G Ninja -S "$src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
-    -DCMAKE_INSTALL_PREFIX="$gtest_prefix.partial" "${gtest_options[@]}" >"$work/configure.log" 2>&1 ||
-    { say "configuring GoogleTest failed:"; tail -n 40 "$work/configure.log" >&2; return 1; }
+  cmake_configure GoogleTest "$src" "$work/build" "$work/configure.log" \
+    -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$gtest_prefix.partial" "${gtest_options[@]}"
   rm -rf "$gtest_prefix.partial"
   ninja_with_progress "GoogleTest" "$work/build" "$work/build.log"
   mv "$gtest_prefix.partial" "$gtest_prefix"

@@ -24,6 +24,7 @@
 set -euo pipefail
 
 [ $# -ge 2 ] || { echo "usage: windows-wine.sh DIR [--display :N] PROGRAM [ARGS...] | DIR --prepare | DIR --stop" >&2; exit 2; }
+here=$(cd "$(dirname "$0")" && pwd)
 dir=$1
 shift
 mkdir -p "$dir"
@@ -72,10 +73,10 @@ wineserver_of_prefix() {
   return 1
 }
 
-xvfb_alive() {
+session_alive() {
   local pid
-  [ -f "$dir/xvfb.pid" ] || return 1
-  pid=$(cat "$dir/xvfb.pid")
+  [ -f "$dir/desktop.pid" ] || return 1
+  pid=$(cat "$dir/desktop.pid")
   kill -0 "$pid" 2>/dev/null && xdpyinfo -display "$(cat "$dir/display")" >/dev/null 2>&1
 }
 
@@ -84,13 +85,10 @@ end_session() {
     wineserver -k 9>&- 2>/dev/null || true
     wineserver -w 9>&- 2>/dev/null || true
   fi
-  local pid
-  for pid in openbox.pid xvfb.pid; do
-    if [ -f "$dir/$pid" ]; then
-      kill "$(cat "$dir/$pid")" 2>/dev/null || true
-    fi
-  done
-  rm -f "$dir/xvfb.pid" "$dir/openbox.pid" "$dir/display"
+  if [ -f "$dir/desktop.pid" ]; then
+    kill "$(cat "$dir/desktop.pid")" 2>/dev/null || true
+  fi
+  rm -f "$dir/desktop.pid" "$dir/display"
 }
 
 # Windows has Times New Roman and Verdana, which Wine lacks; without a replacement Wine draws
@@ -127,46 +125,35 @@ make_prefix() {
 
 # Windows always has a window manager, and Wine relies on one: without it each window shown
 # again after hiding waits 2 s for a WM_STATE that nobody sets (wait_for_withdrawn_state in
-# Wine's winex11.drv/event.c). openbox, handed on once it manages the screen.
-start_window_manager() {
-  local display=$1
-  command -v openbox >/dev/null || { say "openbox is missing (scripts/setup.sh windows installs it)"; exit 1; }
-  DISPLAY=$display setsid openbox --sm-disable 9>&- </dev/null >"$dir/openbox.log" 2>&1 &
-  echo $! >"$dir/openbox.pid"
-  for _ in $(seq 1 100); do
-    DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.1
+# Wine's winex11.drv/event.c). So the session's desktop is the tests' own: the project's Xvfb
+# with openbox (tests/support/harness.py), handed on once openbox manages the screen; it ends
+# when killed. 2560 x 1600: a high-density screen, on which the windows fit at device pixel
+# ratio 2 too.
+start_desktop() {
+  local fifo=$dir/display.fifo fd n="" pid
+  rm -f "$fifo" && mkfifo "$fifo"
+  PYTHONPATH=$here/../tests/support PYTHONDONTWRITEBYTECODE=1 setsid /usr/bin/python3 -m harness \
+    --screen 2560x1600 --openbox sh -c 'echo "$DISPLAY" >"$1" && exec sleep infinity' _ "$fifo" \
+    9>&- </dev/null >"$dir/desktop.log" 2>&1 &
+  pid=$!
+  echo "$pid" >"$dir/desktop.pid"
+  # Read and write, so that opening it does not wait for a writer that never comes.
+  exec {fd}<>"$fifo"
+  until read -r -t 1 -u "$fd" n; do
+    kill -0 "$pid" 2>/dev/null || break
   done
-  say "openbox did not start:"; sed 's/^/  openbox: /' "$dir/openbox.log" >&2
-  return 1
-}
-
-# An Xvfb that picks a free display itself, handed on once it answers a client, with openbox.
-start_xvfb() {
-  command -v Xvfb >/dev/null || { say "Xvfb is missing (scripts/setup.sh windows installs it)"; exit 1; }
-  local fifo=$dir/display.fifo n="" fd attempt
-  for attempt in 1 2 3; do
-    rm -f "$fifo" && mkfifo "$fifo"
-    # -noreset: a client connecting while the server resets after its last client is turned away.
-    # 2560 x 1600: a high-density screen, on which the windows fit at device pixel ratio 2 too.
-    setsid Xvfb -displayfd 3 -noreset -screen 0 2560x1600x24 -nolisten tcp \
-      3>"$fifo" 9>&- </dev/null >"$dir/xvfb.log" 2>&1 &
-    echo $! >"$dir/xvfb.pid"
-    exec {fd}<"$fifo"
-    read -r -t 30 -u "$fd" n || true
-    exec {fd}<&-
-    rm -f "$fifo"
-    if [[ $n =~ ^[0-9]+$ ]]; then
-      echo ":$n" >"$dir/display"
-      for _ in $(seq 1 50); do
-        xvfb_alive && start_window_manager ":$n" && return 0
-        sleep 0.1
-      done
-    fi
-    say "Xvfb attempt $attempt did not answer"
-    end_session
-  done
-  say "X SERVER DID NOT COME UP"; sed 's/^/  Xvfb: /' "$dir/xvfb.log" >&2; exit 70
+  exec {fd}<&-
+  rm -f "$fifo"
+  if [ -n "$n" ]; then
+    echo "$n" >"$dir/display"
+    return 0
+  fi
+  # It has said why (X SERVER DID NOT COME UP, status 70), and its status is passed on.
+  local status=0
+  wait "$pid" || status=$?
+  rm -f "$dir/desktop.pid"
+  say "the desktop did not come up:"; sed 's/^/  /' "$dir/desktop.log" >&2
+  exit "$status"
 }
 
 start_session() {
@@ -174,10 +161,9 @@ start_session() {
   # It detaches itself once its socket listens; with no pipe of the caller's, since CTest
   # waits for a test's pipes to close.
   DISPLAY=$display wineserver -p"$linger" 9>&- </dev/null >"$dir/wineserver.log" 2>&1
-  if [ -f "$dir/xvfb.pid" ]; then
-    # The session's own Xvfb and openbox end with its wineserver.
-    setsid bash -c 'wineserver -w; kill "$1" "$2"' _ "$(cat "$dir/openbox.pid")" "$(cat "$dir/xvfb.pid")" \
-      9>&- </dev/null >/dev/null 2>&1 &
+  if [ -f "$dir/desktop.pid" ]; then
+    # The session's own desktop ends with its wineserver.
+    setsid bash -c 'wineserver -w; kill "$1"' _ "$(cat "$dir/desktop.pid")" 9>&- </dev/null >/dev/null 2>&1 &
   fi
 }
 
@@ -197,9 +183,9 @@ if [ -n "$own_display" ]; then
   fi
   display=$own_display
 else
-  if ! wineserver_of_prefix || ! xvfb_alive; then
+  if ! wineserver_of_prefix || ! session_alive; then
     end_session
-    start_xvfb
+    start_desktop
     start_session "$(cat "$dir/display")"
   fi
   display=$(cat "$dir/display")

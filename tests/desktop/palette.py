@@ -13,17 +13,12 @@ help text's selection, which takes the desktop's own colours, shows that the dar
 the program. Exit 77 only when the X tools or the bus packages are missing.
 """
 
+import collections
 import os
-import shutil
-import subprocess
 import sys
 import tempfile
-import time
 
-sys.dont_write_bytecode = True  # the source tree stays clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import bus  # noqa: E402
-import wm  # noqa: E402
+import harness
 
 # A dark scheme's colours (red, green, blue) as kdeglobals holds them.
 DARK_SCHEME = {
@@ -89,66 +84,76 @@ def play_and_measure(desktop, exe, env, label, shots):
     """Starts the game on `desktop` with `env`, brings every kind of text on screen and measures
     it: {text: (contrast, ink, ground)}, and the pixels of the theme's selection colour in the
     selected help text. The game is ended again."""
-    game = desktop.start([exe], env=env)
+    game, app, main = harness.start_game(desktop, exe, env=env)
     try:
-        app = desktop.application("Quorvant", process=game)
-        main = bus.wait_until(lambda: bus.find(app, name="Quorvant", role="frame", showing=True), "the main window")
-        x_main = bus.wait_until(lambda: wm.client("Quorvant", (461, 556)), "the main window on the X server")
-        controls = wm.Controls(app, x_main)
-        press = lambda name, root=main: bus.press(controls.named(name, "push button", root=root))  # noqa: E731
-
-        def close_messages():
-            for message in bus.find_all(app, name="Quorvant", role="dialog", showing=True):
-                bus.press(controls.named("Sluiten", "push button", root=message))
-                bus.wait_until(lambda: not bus.find_all(app, name="Quorvant", role="dialog", showing=True),
-                               "the message to close")
+        harness.wait_until(lambda: harness.client("Quorvant", (461, 556)), "the main window on the X server")
+        press = lambda name, root=main: harness.press(harness.control(root, name, "push button"))  # noqa: E731
 
         # Twelve rows of one guess reveal the code; a message on the way ("Goed!") is closed.
-        blacks = {n.description: n for n in bus.walk(main) if n.description.startswith("zwart, rij ")}
-        code = controls.named("Code positie 1", "text")
+        code = harness.control(main, "Code positie 1", "text")
         for row in range(1, 13):
-            black = blacks[f"zwart, rij {row}"]
             press("Geef een beoordeling")
-            bus.wait_until(lambda: black.clearCache() or black.name.strip(), f"row {row}'s score")
-            bus.pump(0.3)  # a message opens right after the score is written
-            close_messages()
-            if bus.text_of(code).strip():
+            harness.close_result_message(app, row)
+            if harness.text_of(code).strip():
                 break  # found at once: one game in 20736
-        bus.wait_until(lambda: bus.text_of(code).strip(), "the revealed code")
+        harness.wait_until(lambda: harness.text_of(code).strip(), "the revealed code")
         # One press at a time: Qt presses a button some while after the action.
         for position, marking in ((2, "gemarkeerd"), (3, "gemarkeerd"), (3, "vastgezet")):
-            cell = controls.named(f"Invoer positie {position}", "text")
+            cell = harness.control(main, f"Invoer positie {position}", "text")
             press(f"Markering positie {position}")
-            bus.wait_until(lambda: cell.clearCache() or cell.description == marking,
-                           f"input position {position} {marking}")
+            harness.wait_until(lambda: harness.fresh(cell).description == marking, f"input position {position} {marking}")
         press("Elimineer")
-        notepad = bus.wait_until(lambda: bus.find(app, name="Elimineer...", showing=True), "the notepad")
+        notepad = harness.wait_until(lambda: harness.find(app, name="Elimineer...", showing=True), "the notepad")
         press("A naar In", notepad)
         press("B naar Uit", notepad)
-        moved = [n for n in bus.walk(notepad) if n.description in ("In, rij A", "Uit, rij B")]
-        bus.wait_until(lambda: [n.clearCache() or n.name for n in moved] == ["A", "B"], "A in In and B in Uit")
-        time.sleep(0.5)
-        shot = wm.Screenshot()
-        if shots:
-            wm.run("import", "-window", "root", os.path.join(shots, f"palette-{label}.png"))
-        measured = {}
+        moved = [n for n in harness.walk(notepad) if n.description in ("In, rij A", "Uit, rij B")]
+        harness.wait_until(lambda: [harness.fresh(n).name for n in moved] == ["A", "B"], "A in In and B in Uit")
+        # Every text measured, and where it stands: read before the screenshot, which waits for them.
+        places = []
         for what, key, value, inset in TEXTS:
             root = notepad if what.startswith("notepad") else main
-            node = bus.wait_until(lambda: next((n for n in bus.walk(root) if getattr(n, key) == value), None), what)
-            left, top, width, height = controls.box(node)
-            node.clearCache()
-            shown = bus.text_of(node)
-            measured[what] = (*text_contrast(shot, (left + inset, top + inset, width - 2 * inset, height - 2 * inset)),
-                              node.name if shown is None else shown)
+            node = harness.wait_until(lambda: next((n for n in harness.walk(root) if getattr(n, key) == value), None), what)
+            left, top, width, height = harness.box(node)
+            shown = harness.text_of(node)
+            places.append((what, (left + inset, top + inset, width - 2 * inset, height - 2 * inset),
+                           node.name if shown is None else shown))
 
-        # The whole help text selected: its selection colour is the desktop's.
+        # The program has set every text; the screenshot is the first that shows ink in all their
+        # places, so none is measured before it is drawn. Where one stays without ink (a text the
+        # dark desktop hides), the last screenshot is measured, and says so.
+        def drawn():
+            shot = harness.Screenshot()
+            return shot if all(text_contrast(shot, place)[0] > 1.2 for _, place, _ in places) else None
+
+        shot = harness.wait_until(drawn, "every text drawn", fatal=False) or harness.Screenshot()
+        if shots:
+            shot.save(os.path.join(shots, f"palette-{label}.png"))
+        measured = {what: (*text_contrast(shot, place), shown) for what, place, shown in places}
+        if harness.find_all(harness.fresh(app), name="Quorvant", role="dialog", showing=True):
+            harness.fail("a message is open over the texts measured")
+
+        # The whole help text selected: its selection colour is the desktop's. Measured once the
+        # program holds the selection and has drawn it in a colour the text did not show before.
         press("Info")
-        info = bus.wait_until(lambda: bus.find(app, name="Informatie...", showing=True), "the information window")
-        help_text = bus.find(info, role="text")
-        controls.click(help_text)
-        wm.run("xdotool", "key", "ctrl+a")
-        time.sleep(0.5)
-        selected = sum(p == SELECTION for p in wm.Screenshot().region(controls.box(help_text)))
+        info = harness.wait_until(lambda: harness.find(app, name="Informatie...", showing=True), "the information window")
+        help_text = harness.find(info, role="text")
+        harness.click(help_text)
+        harness.wait_until(lambda: harness.has_state(help_text, "focused"),
+                           "the help text focused by the click")
+        place = harness.box(help_text)
+        before = set(harness.Screenshot().region(place))
+        harness.run("xdotool", "key", "ctrl+a")
+        length = harness.fresh(help_text).queryText().characterCount
+        harness.wait_until(lambda: harness.fresh(help_text).queryText().getSelection(0) == (0, length),
+                           "the whole help text selected by ctrl+a")
+
+        def selection_drawn():
+            pixels = harness.Screenshot().region(place)
+            new = collections.Counter(p for p in pixels if p not in before)
+            return pixels if new and new.most_common(1)[0][1] > 1000 else None
+
+        pixels = harness.wait_until(selection_drawn, "the selection drawn")
+        selected = sum(p == SELECTION for p in pixels)
         press("Sluiten", info)
         desktop.check_running(game)
         return measured, selected
@@ -159,18 +164,15 @@ def play_and_measure(desktop, exe, env, label, shots):
 
 def main():
     if len(sys.argv) not in (2, 3):
-        bus.fail(__doc__)
+        harness.fail(__doc__)
     exe = sys.argv[1]
     shots = sys.argv[2] if len(sys.argv) == 3 else None
-    for tool in ("openbox", "xdotool", "import", "xwininfo", "xprop"):
-        if shutil.which(tool) is None:
-            bus.skip(f"{tool} is not installed")
-    findings = wm.Checks()
+    for tool in harness.missing_tools("openbox", "xdotool", "import", "convert", "xwininfo", "xprop"):
+        harness.skip(f"{tool} is not installed")
+    findings = harness.Findings()
     # One desktop for both: a process reaches one accessibility bus only.
-    with tempfile.TemporaryDirectory() as config, bus.Desktop() as desktop:
+    with tempfile.TemporaryDirectory() as config, harness.Desktop(window_manager=harness.Openbox()) as desktop:
         kdeglobals(config)
-        desktop.spawn("openbox", ["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        bus.wait_until(lambda: wm.prop("root", "_NET_SUPPORTING_WM_CHECK"), "openbox to manage the screen")
         light, light_selected = play_and_measure(desktop, exe, {"QT_QPA_PLATFORMTHEME": None}, "light", shots)
         dark, dark_selected = play_and_measure(
             desktop, exe, {"QT_QPA_PLATFORMTHEME": "kde", "KDE_SESSION_VERSION": "5", "XDG_CONFIG_HOME": config,

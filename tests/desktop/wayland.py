@@ -7,20 +7,14 @@ opens "Informatie...". Weston's protocol log, read as any client can read it, sh
 program asked of the compositor: its application id, and the information window's parent.
 Usage: wayland.py QUORVANT"""
 
-import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
 
-sys.dont_write_bytecode = True  # the source tree stays clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import bus  # noqa: E402
-import wm  # noqa: E402
-from scoring import still_possible  # noqa: E402
+import harness
+from scoring import still_possible
 
-SOCKET = "wayland-quorvant"
 APP_ID = "org.quorvant.Quorvant"
 
 
@@ -36,64 +30,52 @@ def toplevels(log):
 
 def main():
     if len(sys.argv) != 2:
-        bus.fail(__doc__)
+        harness.fail(__doc__)
     exe = sys.argv[1]
-    for program in ("weston", "weston-debug"):
-        if shutil.which(program) is None:
-            bus.skip(f"{program} is not installed (Debian package weston)")
-    findings = wm.Checks()
+    for program in harness.missing_tools("weston", "weston-debug"):
+        harness.skip(f"{program} is not installed (Debian package weston)")
+    findings = harness.Findings()
     check = findings.expect
 
-    with bus.Desktop(x11=False) as desktop, tempfile.TemporaryFile("w+") as protocol:
-        env = dict(desktop.env, WAYLAND_DISPLAY=SOCKET)
-        desktop.spawn("weston", ["weston", "--backend=headless-backend.so", f"--socket={SOCKET}", "--width=1280",
-                                 "--height=1024", "--idle-time=0", "--debug"],
-                      env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        socket = os.path.join(env["XDG_RUNTIME_DIR"], SOCKET)
-        bus.wait_until(lambda: os.path.exists(socket), "weston's socket")
-        desktop.spawn("weston-debug", ["weston-debug", "proto"], env=env, stdout=protocol,
+    with harness.Desktop(x11=False, window_manager=harness.Weston()) as desktop, \
+            tempfile.TemporaryFile("w+") as protocol:
+        desktop.spawn("weston-debug", ["weston-debug", "proto"], env=desktop.program_env(), stdout=protocol,
                       stderr=subprocess.DEVNULL)
-        # As a Wayland session sets it: Qt then takes its Wayland platform, with no X server to fall back on.
-        quorvant = desktop.start([exe], env={"WAYLAND_DISPLAY": SOCKET, "XDG_SESSION_TYPE": "wayland",
-                                             "QT_QPA_PLATFORM": None})
-        app = desktop.application("Quorvant", process=quorvant)
-
-        def named(root, name, role=None):
-            return bus.wait_until(lambda: bus.find(root, name=name, role=role, showing=True), f"{role} {name!r}")
-
-        main_window = named(app, "Quorvant", "frame")
-        check(True, "the main window 'Quorvant' is on the bus: " + bus.describe(main_window))
+        quorvant, app, main_window = harness.start_game(desktop, exe)
+        check(True, "the main window 'Quorvant' is on the bus: " + harness.describe(main_window))
 
         # A row assessed through the action interface: its letters, its score, the next row's count.
-        guess = "".join(bus.text_of(named(main_window, f"Invoer positie {k}")) for k in range(1, 5))
-        bus.press(named(main_window, "Geef een beoordeling", "push button"))
-        zwart = next(n for n in bus.walk(main_window) if n.description == "zwart, rij 1")
-        wit = next(n for n in bus.walk(main_window) if n.description == "wit, rij 1")
-
-        def row_scored():
-            for node in (zwart, wit):
-                node.clearCache()
-            return zwart.name.strip() and wit.name.strip()
-
-        bus.wait_until(row_scored, "row 1's score")
-        letters = "".join(bus.text_of(named(main_window, f"Rij 1 positie {k}")) for k in range(1, 5))
-        count = bus.text_of(named(main_window, "Aantal rij 2"))
+        guess = "".join(harness.text_of(harness.control(main_window, f"Invoer positie {k}")) for k in range(1, 5))
+        harness.press(harness.control(main_window, "Geef een beoordeling", "push button"))
+        zwart = harness.control(main_window, description="zwart, rij 1")
+        wit = harness.control(main_window, description="wit, rij 1")
+        harness.wait_until(lambda: harness.fresh(zwart).name.strip() and harness.fresh(wit).name.strip(), "row 1's score")
+        letters = "".join(harness.text_of(harness.control(main_window, f"Rij 1 positie {k}")) for k in range(1, 5))
+        count = harness.text_of(harness.control(main_window, "Aantal rij 2"))
         expected = still_possible(guess, int(zwart.name), int(wit.name))
         check(letters == guess, f"row 1 shows the guess: {letters!r} (input row {guess!r})")
         check(count == str(expected), f"row 1 scored zwart {zwart.name}, wit {wit.name}; count beside row 2 "
                                       f"{count!r}, by our own reckoning {expected}")
 
         # "Info" opens the information window, modally, over the main window.
-        bus.press(named(main_window, "Info", "push button"))
-        info = named(app, "Informatie...")
-        check(True, "'Info' opens " + bus.describe(info))
-        bus.press(named(info, "Sluiten", "push button"))
-        bus.wait_until(lambda: bus.find(app, name="Informatie...", showing=True) is None,
-                       "the information window to close")
-        bus.pump(0.5)
+        harness.press(harness.control(main_window, "Info", "push button"))
+        info = harness.control(app, "Informatie...")
+        check(True, "'Info' opens " + harness.describe(info))
+        harness.press(harness.control(info, "Sluiten", "push button"))
+        harness.wait_until(lambda: harness.find(app, name="Informatie...", showing=True) is None,
+                           "the information window to close")
 
-        protocol.seek(0)
-        windows = toplevels(protocol.read())
+        def logged():
+            protocol.seek(0)
+            found = toplevels(protocol.read())
+            titles = {w.get("title"): w for w in found.values()}
+            # Each window's requests come before its first showing; the log has them once it has both.
+            return found if "app_id" in titles.get("Quorvant", {}) and "Informatie..." in titles else None
+
+        windows = harness.wait_until(logged, "both windows in weston's protocol log", fatal=False)
+        if not windows:
+            protocol.seek(0)
+            windows = toplevels(protocol.read())
         by_title = {w.get("title"): (name, w) for name, w in windows.items()}
         main_toplevel, main_requests = by_title.get("Quorvant", (None, {}))
         _, info_requests = by_title.get("Informatie...", (None, {}))

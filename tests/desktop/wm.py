@@ -15,20 +15,16 @@ Exit 77 only when openbox, those tools or the bus packages are missing.
 """
 
 import collections
-import math
-import os
 import random
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-sys.dont_write_bytecode = True  # the source tree stays clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import bus  # noqa: E402
-from scoring import CODES, LETTERS, score  # noqa: E402
+import harness
+from harness import (above, caption, client, fail, frame, geometry, prop, run, scaled, taskbar_entries, wait_until,
+                     windows, work_area)
+from scoring import CODES, LETTERS, score
 
 TOOLS = ("openbox", "xprop", "xwininfo", "xdotool", "wmctrl", "import")
 
@@ -51,125 +47,25 @@ NOTEPAD_SIZE = (168, 546)
 # The two result messages, told apart from the main window (same caption) by their client size.
 MESSAGES = {(241, 100): "GoedDlg", (385, 194): "UitdagingDlg"}
 
-fail = bus.fail
-wait_until = bus.wait_until
-
-
-def run(*argv):
-    return subprocess.run(argv, capture_output=True, text=True, check=False).stdout
-
-
-def scaled(value, scale):
-    """Qt's size in screen pixels for `value` of its own pixels: rounded half up, as qRound."""
-    return math.floor(value * scale + 0.5)
-
-
-def prop(window, name):
-    """The value part of one property as xprop prints it, or None when the window lacks it."""
-    out = run("xprop", *(["-root"] if window == "root" else ["-id", window]), name)
-    if "not found" in out or "no such atom" in out or "=" not in out and ":" not in out:
-        return None
-    return out.split("=", 1)[1].strip() if "=" in out else out.split(":", 1)[1].strip()
-
-
-def windows(name):
-    """Window ids of a root list property (_NET_CLIENT_LIST, ..._STACKING), bottom to top."""
-    value = prop("root", name) or ""
-    return [hex(int(w, 16)) for w in re.findall(r"0x[0-9a-f]+", value)]
-
-
-def caption(window):
-    value = prop(window, "_NET_WM_NAME") or prop(window, "WM_NAME") or '""'
-    return value.strip('"')
-
-
-def client(caption_wanted, size=None):
-    """The managed window with this caption (and client size), or None."""
-    for w in windows("_NET_CLIENT_LIST"):
-        if caption(w) == caption_wanted and (size is None or geometry(w)[2:] == size):
-            return w
-    return None
-
-
-def geometry(window):
-    """(x, y, width, height) of the client area on the screen."""
-    info = run("xwininfo", "-id", window)
-    field = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))  # noqa: E731
-    return field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")
-
-
-def frame(window):
-    """(left, top, width, height) of the whole window, frame included, from _NET_FRAME_EXTENTS."""
-    extents = prop(window, "_NET_FRAME_EXTENTS")
-    if extents is None:
-        fail(f"{caption(window)!r} has no _NET_FRAME_EXTENTS")
-    left, right, top, bottom = (int(v) for v in extents.split(","))
-    x, y, w, h = geometry(window)
-    return x - left, y - top, w + left + right, h + top + bottom
-
-
-def work_area():
-    """(left, top, width, height) of the screen less its panels, as the window manager says."""
-    return tuple(int(v) for v in prop("root", "_NET_WORKAREA").split(",")[:4])
-
-
-def taskbar_entries():
-    """What a task bar lists: managed windows that neither skip it nor have an owner."""
-    entries = []
-    for w in windows("_NET_CLIENT_LIST"):
-        skips = "_NET_WM_STATE_SKIP_TASKBAR" in (prop(w, "_NET_WM_STATE") or "")
-        if not skips and prop(w, "WM_TRANSIENT_FOR") is None:
-            entries.append(caption(w))
-    return entries
-
-
-def above(upper, lower):
-    order = windows("_NET_CLIENT_LIST_STACKING")
-    return upper in order and lower in order and order.index(upper) > order.index(lower)
-
 
 class Controls:
-    """The program's controls where it says they are: the AT-SPI bus gives each one's extents in
-    Qt's own pixels, which this turns into the screen's by the main window's scale on the screen."""
+    """The program's controls where it says they are, in the screen's pixels: the main window's
+    scale on the screen turns the bus's extents, in Qt's own pixels, into those."""
 
     def __init__(self, app, main_window_id):
         self.app = app
-        main = wait_until(lambda: bus.find(app, name="Quorvant", role="frame", showing=True), "the main window")
-        self.scale = geometry(main_window_id)[2] / self.extents_of(main)[2]
-
-    @staticmethod
-    def extents_of(node):
-        import pyatspi
-
-        node.clearCache()
-        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        return box.x, box.y, box.width, box.height
+        main = harness.control(app, "Quorvant", "frame")
+        self.scale = geometry(main_window_id)[2] / harness.box(main)[2]
 
     def box(self, node):
         """(left, top, width, height) of `node` in screen pixels."""
-        return tuple(scaled(v, self.scale) for v in self.extents_of(node))
+        return harness.box(node, self.scale)
 
     def named(self, name, role=None, root=None, description=None):
-        def found():
-            matches = [n for n in bus.find_all(root or self.app, name=name, role=role, showing=True)
-                       if description is None or n.description == description]
-            return matches[0] if len(matches) == 1 else None
-
-        return wait_until(found, f"the control {name!r} ({role or 'any role'})")
+        return harness.control(root or self.app, name, role, description)
 
     def click(self, node):
-        """A left click in the middle of `node`, by the X pointer, as the user makes it."""
-        left, top, width, height = self.box(node)
-        run("xdotool", "mousemove", "--sync", str(left + width // 2), str(top + height // 2), "click", "1")
-
-
-class Checks(bus.Findings):
-    """Findings that also say what was seen when it was as expected, for the log."""
-
-    def expect(self, ok, what):
-        if ok:
-            print("seen: " + what)
-        self.check(ok, what)
+        harness.click(node, self.scale)
 
 
 def expected_start(length, area_start, area_length, wanted):
@@ -210,17 +106,15 @@ def check_placed(checks, window, area, name, corner=None):
 
 def check_fixed_size(checks, window, label=None):
     name = label or caption(window)
-    hints = run("xprop", "-id", window, "WM_NORMAL_HINTS")
-    low = re.search(r"minimum size: (\d+) by (\d+)", hints)
-    high = re.search(r"maximum size: (\d+) by (\d+)", hints)
+    low, high = harness.size_hints(window)
     size = geometry(window)[2:]
-    checks.expect(low is not None and high is not None and low.groups() == high.groups() ==
-                  tuple(str(v) for v in size),
-                  f"{name!r} cannot be resized: min {low and low.groups()} max {high and high.groups()}"
-                  f" size {size}")
+    checks.expect(low is not None and low == high == size,
+                  f"{name!r} cannot be resized: min {low} max {high} size {size}")
 
 
-def check_modal(checks, controls, dialog, main, label=None):
+def check_modal(checks, controls, dialog, accessible, main, label=None):
+    """The modal window `dialog` (`accessible` on the bus) is owned by the main window, modal to
+    the window manager, and stays above the main window after a click on that."""
     name = label or caption(dialog)
     owner = prop(dialog, "WM_TRANSIENT_FOR") or ""
     checks.expect(main in [hex(int(w, 16)) for w in re.findall(r"0x[0-9a-f]+", owner)],
@@ -228,8 +122,19 @@ def check_modal(checks, controls, dialog, main, label=None):
     checks.expect("_NET_WM_STATE_MODAL" in (prop(dialog, "_NET_WM_STATE") or ""),
                   f"{name!r} is modal to the window manager")
     controls.click(row_number(controls, "1"))
-    time.sleep(0.3)
+    # openbox has handled a click before it lets the program have it; once the program has had
+    # the next, openbox has restacked for this one.
+    sentinel(checks, controls, accessible)
     checks.expect(above(dialog, main), f"{name!r} stays above the main window after a click on it")
+
+
+def sentinel(checks, controls, modal):
+    """After input that the modal window `modal` blocks: its "Sluiten" pressed and let go off it,
+    which the program must show, so that it has taken the input before."""
+    button = controls.named("Sluiten", "push button", root=modal)
+    checks.check(harness.sentinel_press(button, controls.scale),
+                 f"the program did not show {modal.name!r}'s 'Sluiten' pressed and let go by the pointer"
+                 " (a window over it?): what follows does not prove that the input before it changed nothing")
 
 
 def row_number(controls, number):
@@ -237,47 +142,16 @@ def row_number(controls, number):
     return controls.named(number, "label", description="")
 
 
-class Screenshot:
-    """The whole screen as import takes it, read from its PPM form."""
-
-    def __init__(self):
-        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
-        fields = data.split(maxsplit=4)
-        if fields[0] != b"P6" or fields[3] != b"255":
-            fail(f"import gave no 8-bit PPM ({fields[:4]})")
-        self.width, self.height = int(fields[1]), int(fields[2])
-        self.pixels = fields[4]
-
-    def pixel(self, x, y):
-        i = 3 * (y * self.width + x)
-        return tuple(self.pixels[i:i + 3])
-
-    def ring(self, box, hidden=()):
-        """The pixels of the outermost line round `box` that no rectangle of `hidden` covers: where
-        the classic style draws a default button's black frame (its top and left edges, and its right
-        and bottom ones a pixel in), and a plain button leaves the window's face showing."""
-        left, top, width, height = box
-        right, bottom = left + width - 1, top + height - 1
-        points = [(x, y) for x in range(left, right + 1) for y in (top, bottom)]
-        points += [(x, y) for y in range(top + 1, bottom) for x in (left, right)]
-        return [self.pixel(x, y) for x, y in points
-                if not any(h[0] <= x < h[0] + h[2] and h[1] <= y < h[1] + h[3] for h in hidden)]
-
-    def region(self, box):
-        left, top, width, height = box
-        return [self.pixel(x, y) for y in range(top, top + height) for x in range(left, left + width)]
-
-
 def check_no_false_default(checks, controls, state, windows_and_default):
     """In `state`, for each (accessible window, its X window, the button named as its default, or
     None), a button is drawn with the default frame exactly when it is that window's named default;
     the parts of a window that others cover are left out. Returns the screenshot."""
-    shot = Screenshot()
+    shot = harness.Screenshot()
     stacking = windows("_NET_CLIENT_LIST_STACKING")
     for window, x_window, default in windows_and_default:
         hidden = [frame(w) for w in stacking[stacking.index(x_window) + 1:]]
         framed = {}
-        for node in bus.find_all(window, role="push button", showing=True):
+        for node in harness.find_all(window, role="push button", showing=True):
             black = sum(1 for p in shot.ring(controls.box(node), hidden) if p == (0, 0, 0))
             if black:
                 framed[node.name] = black
@@ -294,22 +168,30 @@ def check_default_frames(checks, controls, main, hoofd, notepad_id):
     notepad = controls.named("Elimineer...", root=controls.app)
     sluiten = controls.named("Sluiten", "push button", root=main)
     both = [(main, hoofd, None), (notepad, notepad_id, None)]
+    cell = controls.named("Rij 1 positie 1", "text")
+    count = controls.named("Aantal rij 1", "text")
+    herstel = controls.named("Herstel", "push button", root=notepad)
+    # Each click, and what the program reports once it has taken it: the screenshot comes after
+    # that. A click on a label or the logo of the active window changes nothing it reports.
     steps = [
-        ("after a click on a board cell", controls.named("Rij 1 positie 1", "text"), both),
-        ("after a click on a count", controls.named("Aantal rij 1", "text"), both),
-        ("after a click on a row number", row_number(controls, "7"), both),
+        ("after a click on a board cell", cell, both, lambda: harness.has_state(cell, "focused")),
+        ("after a click on a count", count, both, lambda: harness.has_state(count, "focused")),
+        ("after a click on a row number", row_number(controls, "7"), both, None),
         # The logo, not its store beyond the client area's right edge, which bears the same name.
-        ("after a click on the logo", min(bus.find_all(main, name="Logo"), key=lambda n: controls.box(n)[0]), both),
+        ("after a click on the logo", min(harness.find_all(main, name="Logo"), key=lambda n: controls.box(n)[0]), both,
+         None),
         # The notepad active with the focus on its own default "Sluiten": that one is framed.
         ("the notepad active", controls.named("Elimineer", "push button", root=main),
-         [(main, hoofd, None), (notepad, notepad_id, "Sluiten")]),
+         [(main, hoofd, None), (notepad, notepad_id, "Sluiten")], lambda: harness.has_state(notepad, "active")),
         # Its "Herstel" focused: Enter would press that one, so "Sluiten" is not framed either.
-        ("the notepad's Herstel focused", controls.named("Herstel", "push button", root=notepad), both),
-        ("the main window active again", row_number(controls, "1"), both),
+        ("the notepad's Herstel focused", herstel, both, lambda: harness.has_state(herstel, "focused")),
+        ("the main window active again", row_number(controls, "1"), both, lambda: harness.has_state(main, "active")),
     ]
-    for state, node, expected in steps:
+    for state, node, expected, taken in steps:
         controls.click(node)
-        time.sleep(0.5)
+        if taken is not None:
+            wait_until(taken, f"the program to show the click {state}")
+        time.sleep(0.5)  # for the repaint
         shot = check_no_false_default(checks, controls, state, expected)
         black = sum(1 for p in shot.ring(controls.box(sluiten)) if p == (0, 0, 0))
         print(f"{state}: the main window's 'Sluiten' has {black} black pixels round it")
@@ -323,7 +205,7 @@ def check_notepad_blocked(checks, controls, main, notepad_id):
 
     def letters():
         places = {}
-        for node in bus.walk(notepad):
+        for node in harness.walk(notepad):
             if node.getRoleName() == "label" and node.description.count(", rij ") == 1:
                 node.clearCache()
                 places[node.description] = node.name
@@ -335,12 +217,13 @@ def check_notepad_blocked(checks, controls, main, notepad_id):
     run("wmctrl", "-i", "-r", notepad_id, "-e", f"0,{area[0] + area[2] - width},{area[1]},-1,-1")
     wait_until(lambda: frame(notepad_id)[0] >= area[0] + area[2] - width - 2,
                lambda: f"the notepad moved aside (it stands at {frame(notepad_id)})")
-    bus.press(controls.named("A naar In", "push button", root=notepad))
+    harness.press(controls.named("A naar In", "push button", root=notepad))
     wait_until(lambda: letters().get("In, rij A") == "A", "A in the notepad's In column")
     before = letters()
     controls.click(controls.named("Info", "push button", root=main))
     info = wait_until(lambda: client("Informatie..."), "the information window over the notepad")
-    help_text = bus.find(controls.named("Informatie...", root=app), role="text")
+    modal = controls.named("Informatie...", root=app)
+    help_text = harness.find(modal, role="text")
     inputs = [
         ("a click on the middle B", lambda: controls.click(controls.named("B", "label", root=notepad))),
         ("a click on C naar Uit", lambda: controls.click(controls.named("C naar Uit", "push button", root=notepad))),
@@ -356,7 +239,7 @@ def check_notepad_blocked(checks, controls, main, notepad_id):
     ]
     for what, act in inputs:
         act()
-        time.sleep(0.5)
+        sentinel(checks, controls, modal)
         now = letters()
         changed = {k: (before[k], now.get(k)) for k in before if now.get(k) != before[k]}
         checks.expect(not changed and client("Elimineer...") is not None and client("Informatie...") == info,
@@ -364,7 +247,7 @@ def check_notepad_blocked(checks, controls, main, notepad_id):
                       f"(changed: {changed or 'nothing'}; notepad open: {client('Elimineer...') is not None})")
     run("wmctrl", "-i", "-c", info)
     wait_until(lambda: client("Informatie...") is None, "the information window to close")
-    bus.press(controls.named("Herstel", "push button", root=notepad))
+    harness.press(controls.named("Herstel", "push button", root=notepad))
 
 
 class Player:
@@ -373,7 +256,7 @@ class Player:
 
     def __init__(self, app):
         self.app = app
-        nodes = list(bus.walk(app))
+        nodes = list(harness.walk(app))
         by_name = {n.name: n for n in nodes if n.name}
         by_description = {n.description: n for n in nodes if n.description}
         self.cells = [by_name[f"Invoer positie {k}"] for k in range(1, 5)]
@@ -386,15 +269,15 @@ class Player:
 
     def letter(self, k):
         self.cells[k].clearCache()
-        return bus.text_of(self.cells[k])
+        return harness.text_of(self.cells[k])
 
     def enter(self, guess):
         for k, target in enumerate(guess):
             while (now := self.letter(k)) != target:
                 steps = (LETTERS.index(target) - LETTERS.index(now)) % 12
-                bus.press(self.up[k] if steps <= 6 else self.down[k])
+                harness.press(self.up[k] if steps <= 6 else self.down[k])
                 # Qt presses a button some time after the action: one step at a time.
-                bus.wait_until(lambda: self.letter(k) != now, f"input position {k + 1} to step")
+                harness.wait_until(lambda: self.letter(k) != now, f"input position {k + 1} to step")
 
     def score_of(self, row):
         digits = []
@@ -404,8 +287,8 @@ class Player:
         return tuple(int(d) for d in digits) if all(digits) else None
 
     def new_game(self):
-        bus.press(self.nieuw)
-        bus.wait_until(lambda: self.score_of(1) is None, "an empty board after Nieuw")
+        harness.press(self.nieuw)
+        harness.wait_until(lambda: self.score_of(1) is None, "an empty board after Nieuw")
 
 
 def separating_guess(possible):
@@ -430,8 +313,8 @@ def play_for_messages(checks, controls, hoofd, area, everything):
         for row in range(1, 13):
             guess = (row < 12 and (385, 194) not in seen and separating_guess(possible)) or pick.choice(possible)
             player.enter(guess)
-            bus.press(player.geef)
-            result = bus.wait_until(lambda: player.score_of(row), f"the score of row {row}")
+            harness.press(player.geef)
+            result = harness.wait_until(lambda: player.score_of(row), f"the score of row {row}")
             possible = [c for c in possible if score(guess, c) == result]
             if result == (4, 0):
                 expected = (241, 100)
@@ -448,7 +331,8 @@ def play_for_messages(checks, controls, hoofd, area, everything):
                 check_placed(checks, message, area, MESSAGES[expected])
                 if everything:
                     check_fixed_size(checks, message, MESSAGES[expected])
-                    check_modal(checks, controls, message, hoofd, MESSAGES[expected])
+                    check_modal(checks, controls, message, controls.named("Quorvant", "dialog"), hoofd,
+                                MESSAGES[expected])
             run("wmctrl", "-i", "-c", message)
             wait_until(lambda: client("Quorvant", on_screen) is None, f"{MESSAGES[expected]} to close")
             if result == (4, 0):
@@ -458,35 +342,18 @@ def play_for_messages(checks, controls, hoofd, area, everything):
     fail(f"only {sorted(MESSAGES[s] for s in seen)} opened in four games")
 
 
-def openbox_config(folder, panel):
-    """An openbox configuration whose only setting is a margin at the bottom of the screen, as a
-    panel there reserves it: the work area (_NET_WORKAREA) is the screen less `panel` pixels."""
-    path = os.path.join(folder, "rc.xml")
-    with open(path, "w") as f:
-        f.write('<?xml version="1.0" encoding="UTF-8"?>\n<openbox_config xmlns="http://openbox.org/3.4/rc">\n'
-                f"  <margins><top>0</top><bottom>{panel}</bottom><left>0</left><right>0</right></margins>\n"
-                "</openbox_config>\n")
-    return path
-
-
 def main():
     if len(sys.argv) not in (2, 3) or (len(sys.argv) == 3 and sys.argv[2] not in DESKTOPS):
         fail(__doc__ + f"DESKTOPS: {', '.join(DESKTOPS)}")
     exe = sys.argv[1]
     desk = DESKTOPS[sys.argv[2] if len(sys.argv) == 3 else "panel"]
-    missing = [t for t in TOOLS if shutil.which(t) is None]
+    missing = harness.missing_tools(*TOOLS)
     if missing:
-        bus.skip(f"{', '.join(missing)} not installed")
+        harness.skip(f"{', '.join(missing)} not installed")
     s = desk.scale
-    with bus.Desktop(screen="x".join(map(str, desk.screen))) as desktop, tempfile.TemporaryDirectory() as folder:
-        desktop.spawn("openbox", ["openbox", "--sm-disable", "--config-file", openbox_config(folder, desk.panel)],
-                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until(lambda: prop("root", "_NET_SUPPORTING_WM_CHECK") and prop("root", "_NET_WORKAREA"),
-                   "openbox to manage the screen")
-        expected_area = (0, 0, desk.screen[0], desk.screen[1] - desk.panel)
-        wait_until(lambda: work_area() == expected_area, f"the work area {expected_area}")
+    with harness.Desktop(screen="x".join(map(str, desk.screen)), window_manager=harness.Openbox(desk.panel)) as desktop:
         game = desktop.start([exe], env={"QT_SCALE_FACTOR": str(s)})
-        checks = Checks()
+        checks = harness.Findings()
         area = work_area()
         print(f"screen {desk.screen[0]}x{desk.screen[1]} at scale {s}: work area {area[2]}x{area[3]} at "
               f"{area[0]},{area[1]}")
@@ -526,7 +393,7 @@ def main():
         entries = taskbar_entries()
         listed = [caption(w) for w in windows("_NET_CLIENT_LIST")]
         checks.expect(entries == ["Quorvant"], f"task bar entries {entries} for managed windows {listed}")
-        check_modal(checks, controls, info, hoofd)
+        check_modal(checks, controls, info, controls.named("Informatie...", root=controls.app), hoofd)
         check_no_false_default(checks, controls, "'Informatie...' active",
                                [(main_window, hoofd, None),
                                 (controls.named("Elimineer...", root=controls.app), streep, None),
@@ -550,8 +417,10 @@ def main():
         controls.click(controls.named("Info", "push button", root=main_window))
         info = wait_until(lambda: client("Informatie..."), "the information window again")
         controls.click(controls.named("Elimineer", "push button", root=main_window))
-        time.sleep(1.0)
-        checks.expect(client("Elimineer...") is None, "a click on Elimineer does nothing while Info is open")
+        sentinel(checks, controls, controls.named("Informatie...", root=controls.app))
+        shown = harness.find(harness.fresh(controls.app), name="Elimineer...", showing=True) is not None
+        checks.expect(not shown and client("Elimineer...") is None,
+                      f"a click on Elimineer does nothing while Info is open (the notepad shown: {shown})")
         run("wmctrl", "-i", "-c", info)
         wait_until(lambda: client("Informatie...") is None, "the information window to close again")
         controls.click(controls.named("Elimineer", "push button", root=main_window))

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Who the Debian package names as its Maintainer, from the builder's environment as Debian's
-# tools read it; run with cmake -P, so every case sees only the variables it sets.
+# tools read it, and that lintian takes each one, the local build's fallback included (a host of
+# one label it does not); run with cmake -P, so every case sees only the variables it sets.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/DebianMaintainer.cmake)
 
@@ -29,11 +30,16 @@ foreach(case IN LISTS cases)
   endforeach()
   list(GET fields 5 expected)
   quorvant_debian_maintainer(got how)
-  if(got STREQUAL expected)
-    message(STATUS "'${case}': ${got} (${how})")
-  else()
+  execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/lintian-contact.pl "${got}"
+    RESULT_VARIABLE refused OUTPUT_VARIABLE lintian OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT got STREQUAL expected)
     message(SEND_ERROR "'${case}': Maintainer '${got}' (${how}), expected '${expected}'")
     set(failed 1)
+  elseif(refused)
+    message(SEND_ERROR "'${case}': Maintainer '${got}': ${lintian}")
+    set(failed 1)
+  else()
+    message(STATUS "'${case}': ${got} (${how}); ${lintian}")
   endif()
 endforeach()
 if(failed)

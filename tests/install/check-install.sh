@@ -5,6 +5,7 @@
 # by CPack, installed into a scratch root and started once under Xvfb.
 # Usage: check-install.sh tree|package BUILD_DIR WORK_DIR APP_ID VERSION
 #        check-install.sh manpage PAGE   (only that the page renders without a warning)
+#        check-install.sh fields BUILD_DIR   (only the control fields the build configured for cpack)
 set -euo pipefail
 mode=$1 build=${2:-} work=${3:-} id=${4:-} version=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -134,6 +135,57 @@ check_manual_pages() {
     fail "man -L en quorvant finds $(MANPATH=$man_dir man -L en -w quorvant), not the English page"
 }
 
+# The names of the packages in Depends, one a line.
+depends_names() { field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//'; }
+
+# What the package promises in its control fields, read through `field NAME` from the package or
+# from what the build configured: the fonts that forms/QtBridge.cpp puts in for the Windows
+# families in Depends, qt6-wayland recommended (Wayland needs Qt's plugin, X11 does not), no
+# Homepage, and a Maintainer that lintian takes.
+check_promises() {
+  local package font_packages stand_ins family provided contact
+  need fc-scan fontconfig
+  need dpkg dpkg
+  for package in fonts-liberation fonts-dejavu-core; do
+    depends_names | grep -Fqx "$package" || fail "Depends lacks $package: $(field Depends)"
+  done
+  echo "Depends: $(field Depends)"
+  # Each family that forms/QtBridge.cpp puts in for a Windows one is in a font the package depends on.
+  font_packages=$(depends_names | grep '^fonts-' | tr '\n' ' ')
+  stand_ins=$(sed -n 's/^ *{"[^"]*", "\([^"]*\)"},*$/\1/p' "$source_dir/forms/QtBridge.cpp" | sort -u)
+  [ -n "$stand_ins" ] || fail "found no stand-in families in forms/QtBridge.cpp"
+  while read -r family; do
+    provided=""
+    for package in $font_packages; do
+      dpkg -L "$package" >/dev/null 2>&1 || fail "$package, which the package depends on, is not installed here"
+      if dpkg -L "$package" | grep -E '\.(ttf|otf)$' | xargs -r fc-scan --format '%{family}\n' |
+        tr ',' '\n' | grep -Fqx "$family"; then
+        provided=$package
+        break
+      fi
+    done
+    [ -n "$provided" ] || fail "no package in Depends ($font_packages) has the stand-in family $family"
+    echo "stand-in $family: $provided"
+  done <<<"$stand_ins"
+  [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)', not qt6-wayland"
+  echo "Recommends: $(field Recommends)"
+  [ -z "$(field Homepage)" ] || fail "Homepage is '$(field Homepage)', but the project has no web site"
+  contact=$("$here/lintian-contact.pl" "$(field Maintainer)") || fail "Maintainer '$(field Maintainer)': $contact"
+  echo "Maintainer: $(field Maintainer): $contact"
+}
+
+# The control fields as the build configured them for cpack (CPackConfig.cmake, which CPack
+# reads); Depends there is the build's own part, to which dpkg-shlibdeps adds the libraries.
+configured() { sed -n "s/^set($1 \"\(.*\)\")$/\1/p" "$build/CPackConfig.cmake"; }
+
+if [ "$mode" = fields ]; then
+  [ -f "$build/CPackConfig.cmake" ] || fail "$build has no CPackConfig.cmake: configure it first"
+  field() { configured "CPACK_DEBIAN_PACKAGE_$(tr '[:lower:]' '[:upper:]' <<<"$1")"; }
+  [ "$(configured CPACK_DEBIAN_PACKAGE_SHLIBDEPS)" = ON ] ||
+    fail "dpkg-shlibdeps is not asked for the libraries, so Depends would lack Qt's"
+  check_promises
+  exit 0
+fi
 need man man-db
 need groff groff
 if [ "$mode" = manpage ]; then
@@ -156,7 +208,6 @@ case $mode in
   package)
     need dpkg-deb dpkg
     need dpkg-shlibdeps dpkg-dev
-    need fc-scan fontconfig
     (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/cpack") >"$work/cpack.log" 2>&1 ||
       { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
     debs=("$work"/cpack/*.deb)
@@ -171,39 +222,16 @@ case $mode in
     [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
     # The builder signs the package and every entry of its changelog alike.
     maintainer=$(field Maintainer)
-    configured=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_MAINTAINER "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+    configured=$(configured CPACK_DEBIAN_PACKAGE_MAINTAINER)
     [ "$maintainer" = "$configured" ] || fail "Maintainer is '$maintainer', the build configured '$configured'"
     signers=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/quorvant/changelog.gz | gzip -dc |
       sed -n 's/^ -- \(.*>\)  .*/\1/p' | sort -u)
     [ "$signers" = "$maintainer" ] || fail "the changelog is signed by '$signers', the package by '$maintainer'"
-    echo "Maintainer: $maintainer"
-    depends=$(field Depends)
-    depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
-    # The libraries the binary links, and the fonts the game puts in for the Windows families.
-    for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-liberation fonts-dejavu-core; do
-      grep -Fqx "$package" <<<"$depends_names" || fail "Depends lacks $package: $depends"
+    # The libraries the binary links, as dpkg-shlibdeps adds them to the configured Depends.
+    for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+      depends_names | grep -Fqx "$package" || fail "Depends lacks $package: $(field Depends)"
     done
-    echo "Depends: $depends"
-    [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)', not qt6-wayland"
-    echo "Recommends: $(field Recommends)"
-    [ -z "$(field Homepage)" ] || fail "Homepage is '$(field Homepage)', but the project has no web site"
-    # Each family that forms/QtBridge.cpp puts in for a Windows one is in a font the package depends on.
-    font_packages=$(grep '^fonts-' <<<"$depends_names" | tr '\n' ' ')
-    stand_ins=$(sed -n 's/^ *{"[^"]*", "\([^"]*\)"},*$/\1/p' "$source_dir/forms/QtBridge.cpp" | sort -u)
-    [ -n "$stand_ins" ] || fail "found no stand-in families in forms/QtBridge.cpp"
-    while read -r family; do
-      provided=""
-      for package in $font_packages; do
-        dpkg -L "$package" >/dev/null 2>&1 || fail "$package, which the package depends on, is not installed here"
-        if dpkg -L "$package" | grep -E '\.(ttf|otf)$' | xargs -r fc-scan --format '%{family}\n' |
-          tr ',' '\n' | grep -Fqx "$family"; then
-          provided=$package
-          break
-        fi
-      done
-      [ -n "$provided" ] || fail "no package in Depends ($font_packages) has the stand-in family $family"
-      echo "stand-in $family: $provided"
-    done <<<"$stand_ins"
+    check_promises
 
     contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./||')
     while read -r file; do

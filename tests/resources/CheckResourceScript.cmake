@@ -55,6 +55,17 @@ foreach(line IN LISTS expected)
   endif()
 endforeach()
 
+# windres writes the resources back in the directory's order, the one the linked executable keeps:
+# names before numbers. Explorer, the task bar and a shortcut show the first icon group, so it
+# must be MAINICON, with the information window's icon the one group after it.
+string(REGEX MATCHALL "\n[^ \n]+ 14 /\\* RT_GROUP_ICON \\*/" groups "${text}")
+string(REGEX REPLACE "\n([^ \n]+) 14 [^;]*" "\\1" groups "${groups}")
+list(LENGTH groups group_count)
+string(REPLACE ";" ", " shown_groups "${groups}")
+if(NOT group_count EQUAL 2 OR NOT groups MATCHES "^\"MAINICON\";")
+  string(APPEND problems "  the icon groups in the directory's order are ${shown_groups}, not \"MAINICON\" and one after it\n")
+endif()
+
 # windres leaves out a zero subtype; anything else would show.
 if(text MATCHES "FILESUBTYPE ([^\n]*)" AND NOT CMAKE_MATCH_1 STREQUAL "0x0")
   string(APPEND problems "  FILESUBTYPE is ${CMAKE_MATCH_1}, not 0\n")
@@ -89,4 +100,4 @@ if(problems)
   message(FATAL_ERROR "${RC} compiled, but its resources are not as they should be:\n${problems}"
     "(decompiled: ${WORK}/back.rc)")
 endif()
-message(STATUS "MAINICON 32x32 4bpp, version ${VERSION}, string table 041304E4 with ten keys: ok")
+message(STATUS "icon groups ${shown_groups} in that order, MAINICON 32x32 4bpp, version ${VERSION}, string table 041304E4 with ten keys: ok")

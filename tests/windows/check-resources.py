@@ -14,9 +14,8 @@ import os
 import struct
 import sys
 
-sys.dont_write_bytecode = True  # the source tree stays clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xpm import xpm_rgb  # noqa: E402
+from harness import Findings
+from xpm import xpm_rgb
 
 try:
     import pefile
@@ -27,13 +26,8 @@ except ImportError:
 RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
 DUTCH = 0x0413  # Dutch (Netherlands)
 
-problems = []
-
-
-def check(ok, message):
-    if not ok:
-        problems.append(message)
-        print(f"  not as expected: {message}", file=sys.stderr)
+findings = Findings()
+check = findings.check
 
 
 def entries(pe, kind):
@@ -166,10 +160,7 @@ def main():
     if len(groups) > 1:
         check_icon_group(pe, groups[1], f"{resources}/info.xpm", "information window's icon")
     check_version(pe, version, product_version)
-    if problems:
-        print(f"FAIL: {len(problems)} finding(s) in the resources of {exe}", file=sys.stderr)
-        sys.exit(1)
-    print("the executable's resources are as they should be")
+    findings.conclude("the executable's resources are as they should be")
 
 
 main()

@@ -7,7 +7,7 @@ a Start-menu entry for it and an entry under Add/Remove Programs with the versio
 publisher; the installed game starts; the uninstaller, run silently as Add/Remove Programs runs
 it, leaves nothing behind. The archive holds the program and its licence, nothing else.
 
-Usage (under scripts/xvfb-run-quorvant.sh): installer.py BUILD_DIR WORK LAUNCHER...
+Usage: installer.py BUILD_DIR WORK LAUNCHER...
 LAUNCHER is scripts/windows-wine.sh with its folder, as CTest's emulator of this build. The
 version and the publisher expected are the package's, read from the build's CPackConfig.cmake.
 """
@@ -21,9 +21,8 @@ import sys
 import time
 import zipfile
 
-sys.dont_write_bytecode = True  # the source tree stays clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from winedesktop import Findings, WineDesktop, fail  # noqa: E402
+from harness import Findings, fail
+from winedesktop import WineDesktop
 
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvant"
 SLUITEN = (368 + 40, 496 + 14)  # the centre of the main window's "Sluiten"

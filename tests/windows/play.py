@@ -8,7 +8,7 @@ count beside row 2; "Info" opening "Informatie..." (450 x 357, its own icon) and
 it; "Elimineer" opening the notepad; "Sluiten" ending the program with exit code 0. It prints
 the time from start to the main window and the program's peak memory.
 
-Usage (under scripts/xvfb-run-quorvant.sh): play.py QUORVANT.EXE RESOURCES_DIR WORK LAUNCHER...
+Usage: play.py QUORVANT.EXE RESOURCES_DIR WORK LAUNCHER...
 LAUNCHER is scripts/windows-wine.sh with its folder, as CTest's emulator of this build.
 """
 
@@ -16,10 +16,9 @@ import os
 import sys
 import time
 
-sys.dont_write_bytecode = True  # the source tree stays clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from winedesktop import Findings, WineDesktop, fail, wait_until  # noqa: E402
-from xpm import xpm_rgb  # noqa: E402
+from harness import Findings, fail, wait_until
+from winedesktop import WineDesktop
+from xpm import xpm_rgb
 
 # Controls of the main window, by their box in its client area: left, top, width, height.
 GEEF = (224, 424, 225, 36)
@@ -51,13 +50,13 @@ def dark(pixels):
 def cell(image, origin, row, position):
     x, y = origin
     left, top, width, height = inside((CELL_X[position - 1], CELL_Y(row), 24, 28))
-    return image.box(x + left, y + top, width, height)
+    return image.region((x + left, y + top, width, height))
 
 
 def count_cell(image, origin, row):
     x, y = origin
     left, top, width, height = inside((24, COUNT_Y[row], 41, 21))
-    return image.box(x + left, y + top, width, height)
+    return image.region((x + left, y + top, width, height))
 
 
 def check_icon(checks, desktop, window, picture, what):
@@ -162,14 +161,14 @@ def main():
         checks.check(dark(count_cell(after, origin, 3)) == 0, "the count beside row 3 is no longer blank")
         # The two scores beside row 1: a white digit and a black digit, "0" included.
         score_top = y + 11
-        whites = after.box(x + WHITE_SCORE_X, score_top, 14, 19).count(WHITE)
-        blacks = after.box(x + BLACK_SCORE_X, score_top, 14, 19).count(BLACK)
+        whites = after.region((x + WHITE_SCORE_X, score_top, 14, 19)).count(WHITE)
+        blacks = after.region((x + BLACK_SCORE_X, score_top, 14, 19)).count(BLACK)
         print(f"row 1's scores: {whites} white and {blacks} black pixels")
         checks.check(whites > 0 and blacks > 0, "row 1 shows no white and black score")
         frame = 40  # the window manager's frame around the client area, in the picture
-        after.save(os.path.join(work, "main-window.png"), max(0, x - frame), max(0, y - frame),
-                   min(width + 2 * frame, after.width - max(0, x - frame)),
-                   min(height + 2 * frame, after.height - max(0, y - frame)))
+        after.save(os.path.join(work, "main-window.png"),
+                   (max(0, x - frame), max(0, y - frame), min(width + 2 * frame, after.width - max(0, x - frame)),
+                    min(height + 2 * frame, after.height - max(0, y - frame))))
 
         desktop.click(main_window, *centre(INFO))
         info = desktop.window("Informatie...", game, timeout=20)

@@ -1,0 +1,105 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvant developers
+# The steps that scripts/windows-qt.sh and scripts/web-qt.sh share, sourced by both: the
+# cache and its keys, the lock, the fetch of Debian's source packages and a build with its
+# progress and the time left.
+#
+# Before sourcing, set cross_name to the word that starts each progress line.
+
+cross_cache=${XDG_CACHE_HOME:-$HOME/.cache}/quorvant
+mkdir -p "$cross_cache"
+cross_jobs=$(nproc)
+
+say() { printf '%s: %s\n' "$cross_name" "$*" >&2; }
+
+# A cache folder's key: the first 12 hex digits of the SHA-256 of its inputs, one a line.
+key_of() { printf '%s\n' "$@" | sha256sum | cut -c1-12; }
+
+# One builder at a time for LOCKFILE's builds: a second run waits for the first and then finds
+# its result.
+cross_lock() {
+  exec 9>"$1"
+  flock 9
+}
+
+# apt-get source SOURCE=VERSION into DIR, from the deb-src twins of the system's own apt
+# sources, in an apt state of our own: the machine's apt configuration is not touched. apt
+# reads both source formats itself, so each file is copied with deb turned into deb-src:
+# one-line files line by line, deb822 files by their Types field (Enabled: no and the rest
+# keep their meaning).
+fetch_source() {
+  local source=$1 version=$2 dir=$3
+  local state=$cross_cache/apt-state
+  mkdir -p "$state/lists/partial" "$state/archives/partial"
+  rm -rf "$state/sources.list.d" && mkdir -p "$state/sources.list.d"
+  local list parts f
+  eval "$(apt-config shell list Dir::Etc::SourceList/f parts Dir::Etc::SourceParts/d)"
+  for f in "$list" "$parts"*.list; do
+    [ -f "$f" ] || continue
+    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" >"$state/sources.list.d/$(basename "$f" .list).list"
+  done
+  for f in "$parts"*.sources; do
+    [ -f "$f" ] || continue
+    sed -E 's/^[Tt][Yy][Pp][Ee][Ss]:.*/Types: deb-src/' "$f" >"$state/sources.list.d/$(basename "$f")"
+  done
+  local apt_opts=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$state/sources.list.d"
+    -o "Dir::State::Lists=$state/lists" -o "Dir::Cache::Archives=$state/archives"
+    -o "Dir::State::Status=/var/lib/dpkg/status" -o APT::Sandbox::User=root)
+  say "fetching the source of $source $version"
+  # The lists are shared by every cross build: one update at a time.
+  flock "$state/.lock" apt-get "${apt_opts[@]}" update -qq >&2
+  rm -rf "$dir" && mkdir -p "$dir"
+  (cd "$dir" && apt-get "${apt_opts[@]}" source -qq "$source=$version" >&2)
+}
+
+# ninja's install target with a line of progress about every 30 seconds: done, total and the
+# time left.
+ninja_with_progress() {
+  local what=$1 build=$2 log=$3
+  NINJA_STATUS='@@ %f %t @@ ' ninja -C "$build" -j "$cross_jobs" install >"$log" 2>&1 &
+  local pid=$! start=$SECONDS last=0 line done total elapsed left
+  while kill -0 "$pid" 2>/dev/null; do
+    sleep 5
+    line=$(grep -ao '@@ [0-9]* [0-9]* @@' "$log" | tail -n 1 || true)
+    elapsed=$((SECONDS - start))
+    if [ -n "$line" ] && [ $((elapsed - last)) -ge 30 ]; then
+      last=$elapsed
+      read -r _ done total _ <<<"$line"
+      left=$(( done > 0 ? elapsed * (total - done) / done : 0 ))
+      say "$what: $done of $total steps ($((100 * done / total)) %), $((elapsed / 60)) min gone, about $(( (left + 59) / 60 )) min left"
+    fi
+  done
+  if ! wait "$pid"; then
+    say "$what: the build failed; the end of its log ($log):"
+    grep -av '^@@' "$log" | tail -n 40 >&2
+    return 1
+  fi
+  say "$what: built in $(( (SECONDS - start) / 60 )) min $(( (SECONDS - start) % 60 )) s"
+}
+
+# Configures SRC into BUILD with CMake and Ninja and the given options, saying every minute
+# that it still runs (Qt's configure runs its checks one after another for minutes).
+cmake_configure() {
+  local what=$1 src=$2 build=$3 log=$4
+  shift 4
+  local started=$SECONDS
+  say "configuring $what"
+  cmake -G Ninja -S "$src" -B "$build" "$@" >"$log" 2>&1 &
+  local pid=$! said=$SECONDS
+  while kill -0 "$pid" 2>/dev/null; do
+    sleep 5
+    if [ $((SECONDS - said)) -ge 60 ]; then
+      said=$SECONDS
+      say "configuring $what: $(( (SECONDS - started) / 60 )) min gone"
+    fi
+  done
+  if ! wait "$pid"; then
+    say "configuring $what failed:"
+    tail -n 40 "$log" >&2
+    return 1
+  fi
+  say "configured $what in $((SECONDS - started)) s"
+}
+
+# The one source directory that apt-get source unpacked into DIR for SOURCE.
+unpacked_source() { find "$1" -mindepth 1 -maxdepth 1 -type d -name "$2-*" | head -n 1; }
