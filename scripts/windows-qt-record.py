@@ -13,9 +13,11 @@ folder. OUT receives:
                record of the build, or, for a build folder only configured, by asking the
                compiler with -M: either way features and platform #ifs count as configured)
                and, for generated sources such as Qt's resource files, the inputs they were
-               generated from;
-  qt/          every qt_attribution.json of SOURCE and the licence files they name, and Qt's
-               own LICENSES folder, under their paths in SOURCE.
+               generated from; and for each of those files the licence and copyright lines of
+               its head (SPDX-License-Identifier, Copyright);
+  qt/          every qt_attribution.json of SOURCE, the licence files they name and the others
+               beside those (a dual licence's texts, as FreeType's docs/FTL.TXT), and Qt's own
+               LICENSES folder, under their paths in SOURCE.
 """
 
 import concurrent.futures
@@ -132,8 +134,12 @@ def load_attribution(path):
     return data if isinstance(data, list) else [data]
 
 
+LICENCE_NAME = re.compile(r"^(LICEN[CS]E|COPYING|COPYRIGHT|FTL|GPL)", re.I)
+
+
 def copy_attributions(source, out):
-    """Every qt_attribution.json, the licence files it names and Qt's LICENSES, into out/qt."""
+    """Every qt_attribution.json, the licence files it names and those beside them, and Qt's
+    LICENSES, into out/qt."""
     qt = os.path.join(out, "qt")
     wanted = [os.path.join("LICENSES", name) for name in os.listdir(os.path.join(source, "LICENSES"))]
     for folder, _, files in os.walk(source):
@@ -143,12 +149,35 @@ def copy_attributions(source, out):
         wanted.append(os.path.join(relative, "qt_attribution.json"))
         for entry in load_attribution(os.path.join(folder, "qt_attribution.json")):
             if entry.get("LicenseFile"):
-                wanted.append(os.path.normpath(os.path.join(relative, entry["LicenseFile"])))
+                named = os.path.normpath(os.path.join(relative, entry["LicenseFile"]))
+                wanted.append(named)
+                for beside in (os.path.dirname(named), os.path.join(os.path.dirname(named), "docs")):
+                    if os.path.isdir(os.path.join(source, beside)):
+                        wanted.extend(os.path.join(beside, n) for n in os.listdir(os.path.join(source, beside))
+                                      if LICENCE_NAME.match(n))
     for relative in sorted(set(wanted)):
         if not os.path.isfile(os.path.join(source, relative)):
             continue  # a licence file Debian's source left out names a component not built here
         os.makedirs(os.path.dirname(os.path.join(qt, relative)), exist_ok=True)
         shutil.copyfile(os.path.join(source, relative), os.path.join(qt, relative))
+
+
+def file_heads(source, paths):
+    """The SPDX licence expression and the copyright lines that open each file, as {path:
+    {"spdx": ..., "copyright": [...]}}; a file without them gets empty values."""
+    heads = {}
+    for path in paths:
+        spdx, copyright = "", []
+        with open(os.path.join(source, path), "rb") as f:
+            head = f.read(4096).decode("utf-8", "replace")
+        for line in head.splitlines()[:40]:
+            text = re.sub(r"^\W*", "", line).strip()
+            if text.startswith("SPDX-License-Identifier:"):
+                spdx = text.split(":", 1)[1].strip().rstrip("*/").strip()
+            elif re.match(r"Copyright\b", text, re.I):
+                copyright.append(text)
+        heads[path] = {"spdx": spdx, "copyright": copyright}
+    return heads
 
 
 def main():
@@ -199,6 +228,7 @@ def main():
         found = dict(zip(wanted, pool.map(sources_of, wanted)))
 
     record = {"archives": {}, "objects": {}}
+    record["files"] = file_heads(source, sorted({f for files in found.values() for f in files}))
     for archive, members in sorted(archived.items()):
         entry = record["archives"].setdefault(os.path.basename(archive), {})
         for member in members:

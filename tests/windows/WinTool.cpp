@@ -3,7 +3,7 @@
 // A test robot's two tools for the tests under Wine, used from outside the program under test.
 //   wintool windows        prints what the visible top-level windows on the desktop show, as a
 //                          screen reader reads them: for each window and each control in it the
-//                          class, the control id, the text, the place on the screen, whether it
+//                          handle, the class, the control id, the text, the place on the screen, whether it
 //                          is enabled and checked, and a tree view's items with their check
 //                          state; one JSON document on standard output.
 //   wintool run COMMAND    runs a command line as Windows' Add/Remove Programs does (CreateProcess
@@ -15,6 +15,7 @@
 
 #include <shellapi.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -135,7 +136,8 @@ std::string treeItems(HWND tree)
 std::string control(HWND window)
 {
     const std::wstring kind = className(window);
-    std::string out = "{\"class\": " + json(kind);
+    std::string out = "{\"hwnd\": " + std::to_string(reinterpret_cast<uintptr_t>(window));
+    out += ", \"class\": " + json(kind);
     out += ", \"id\": " + std::to_string(GetDlgCtrlID(window));
     out += ", \"text\": " + json(windowText(window));
     out += ", \"rect\": " + rect(window);
