@@ -37,6 +37,7 @@ import hashlib
 import json
 import os
 import re
+import shutil
 import struct
 import subprocess
 import sys
@@ -223,7 +224,7 @@ def shortcut(path):
 def manifest_dpi(exe):
     """The DPI awareness an executable's manifest declares: (dpiAware, dpiAwareness)."""
     pe = pefile.PE(exe)
-    for kind in getattr(pe, "DIRECTORY_ENTRY_RESOURCE", pefile.Structure("")).entries:
+    for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries if hasattr(pe, "DIRECTORY_ENTRY_RESOURCE") else []:
         if kind.id != pefile.RESOURCE_TYPE["RT_MANIFEST"]:
             continue
         for name in kind.directory.entries:
@@ -268,6 +269,18 @@ class Machine:
             if reg_query(self.desktop, key) is not None:
                 left.append(key)
         return left
+
+    def clear(self):
+        """Removes what a run that stopped halfway left, so every run starts from a machine
+        without the game."""
+        for path in self.leftovers():
+            if path.startswith("HKLM"):
+                self.desktop.wine_run(["reg", "delete", path, "/f"])
+            elif os.path.isdir(path):
+                shutil.rmtree(path)
+            else:
+                os.remove(path)
+            print(f"removed what an earlier run left: {path}")
 
     def wait_for_nothing_left(self, timeout=20):
         """What is left once an uninstaller is done; an uninstaller run in place removes its
@@ -444,8 +457,7 @@ def main():
 
     with WineDesktop(launcher, work) as desktop:
         machine = Machine(desktop, os.path.join(launcher[1], "prefix"))
-        if os.path.exists(machine.program_dir) or reg_query(desktop, UNINSTALL_KEY) is not None:
-            fail(f"Quorvant is installed in {machine.drive} already (a run that stopped halfway?): nothing to compare")
+        machine.clear()
 
         # A silent install.
         code, out = desktop.wine_run([installer, "/S"], timeout=300)
