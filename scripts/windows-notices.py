@@ -230,7 +230,7 @@ def main():
             covered_files |= hits
     # A file of no licence line in an attributed folder that no entry of it names (Qt's lists
     # leave some headers out) is taken to be covered by every entry of the folder.
-    for path in sorted(p for p in qt_linked - covered_files if not record["files"][p]["spdx"]):
+    for path in sorted(p for p in qt_linked - covered_files if not record["files"][p]["spdx"] and not DATA_FILE.search(p)):
         folder = os.path.dirname(path)
         while folder and not any(f == folder for f, _, _ in entries):
             folder = os.path.dirname(folder)

@@ -61,8 +61,9 @@ def main():
         fail(f"{exe} has no symbols: the check needs the unstripped build")
     with open(notices_path, encoding="utf-8") as f:
         notices = f.read().replace("\r\n", "\n")
-    # The numbered list at the top: "  N. Name: licence".
-    listed = {m.group(1): m.group(2) for m in re.finditer(r"^ +\d+\. (.+?): (.+)$", notices, re.M)}
+    # The numbered list at the top, before the first section: "  N. Name: licence".
+    head = notices.split("\n" + "=" * 78 + "\n", 1)[0]
+    listed = {m.group(1): m.group(2) for m in re.finditer(r"^ +\d+\. (.+?): (.+)$", head, re.M)}
     checks = Findings()
     known = set()
     print(f"{'component':<52} {'in NOTICES.txt':<36} nm")

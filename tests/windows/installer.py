@@ -549,6 +549,7 @@ def main():
         print(f"upgrade cancelled after Ja: exit code {code}")
         checks.check(machine.state() == old_state, "the cancelled upgrade changed the installed version: "
                      f"{old_state} became {machine.state()}")
+        check_dutch(setup, checks, "the installer, up to the cancel")
 
         # The upgrade done, with the desktop shortcut chosen.
         upgrade = desktop.wine([installer], log="upgrade.log")
