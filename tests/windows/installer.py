@@ -126,7 +126,8 @@ class Installer:
         self.shots = 0
 
     def windows(self):
-        found = [w for w in shown(self.desktop, self.wintool) if w.caption.startswith(self.caption)]
+        self.last = shown(self.desktop, self.wintool)
+        found = [w for w in self.last if w.caption.startswith(self.caption)]
         self.seen.extend(found)
         return found
 
@@ -134,7 +135,11 @@ class Installer:
         def found():
             return next((w for w in self.windows() if condition(w)), None)
 
-        window = wait_until(found, what, timeout=timeout)
+        def waited():
+            return f"{what}; shown: " + "; ".join(f"{w.caption!r} {w.header or w.message!r}" for w in self.last)
+
+        self.last = []
+        window = wait_until(found, waited, timeout=timeout)
         time.sleep(0.3)  # the page drawn whole for its screenshot
         self.shots += 1
         self.desktop.screenshot(f"{os.path.basename(self.work)}-{self.shots:02d}")
