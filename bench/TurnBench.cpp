@@ -4,34 +4,56 @@
 // until every text of the turn is written, in row 12 of the costliest game.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "app/Project1.h"
-#include "ui/Unit1.h"
 #include "bench/ZwaarsteSpel.h"
+#include "engine/Spel.h"
+#include "ui/Unit1.h"
 
 namespace {
 
-// Eleven rows of AAAA, each 0 black 0 white (hidden code BCDE), on a freshly reset board,
-// and AAAA again in the input row: the count tests every candidate against up to twelve rows.
-// No message opens.
-void ZetTwaalfdeRijKlaar(TZelvar& zelvar) {
-    zelvar.Opnieuw();
-    bench::SpeelAAAA(zelvar.Spel(), 11);
+// A button as Qt knows it, by the name the window description gives it: the window layer hands
+// its widgets to no one, and the benchmark presses them as the player does.
+QWidget* Knop(const char* naam) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("Zelvar")) {
+            return w->findChild<QWidget*>(QLatin1String(naam));
+        }
+    }
+    return nullptr;
 }
 
-void BeurtInRijTwaalf(benchmark::State& state, TZelvar& zelvar) {
-    QWidget* knop = zelvar.Button2->Widget();
+void Klik(QWidget* knop) { QTest::mouseClick(knop, Qt::LeftButton); }
+
+// Row 12 of the costliest game, played as the player would: "Nieuw" (hidden code BCDE), "XXXX"
+// (which draws AAAA here) and eleven rows of AAAA, each 0 black 0 white. The count of row 12 tests
+// every candidate against up to twelve rows. No message opens.
+void BeurtInRijTwaalf(benchmark::State& state, const TZelvar& zelvar) {
+    QWidget* nieuw = Knop("Button3");
+    QWidget* xxxx = Knop("RandomKnop");
+    QWidget* geef = Knop("Button2");
+    if (nieuw == nullptr || xxxx == nullptr || geef == nullptr) {
+        state.SkipWithError("the main window lacks Button3, RandomKnop or Button2");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
-        ZetTwaalfdeRijKlaar(zelvar);
+        Klik(nieuw);
+        Klik(xxxx);
+        for (int r = 1; r <= 11; ++r) {
+            Klik(geef);
+        }
         state.ResumeTiming();
-        QTest::mouseClick(knop, Qt::LeftButton);
+        Klik(geef);
     }
-    if (zelvar.bz(12)->Caption() != "0" || zelvar.Code(1)->Text() != "B") {
+    if (zelvar.Spel().RijNr() != 13 || zelvar.bz(12)->Caption() != "0" || zelvar.Code(1)->Text() != "B") {
         state.SkipWithError("the turn did not write row 12 and reveal the code");
     }
 }
@@ -44,7 +66,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     benchmark::Initialize(&argc, argv);
-    Vensterset vensters;
+    quorvant::Spel spel;
+    spel.GebruikTrekking(std::make_unique<bench::BcdeTrekking>());
+    Vensterset vensters(std::move(spel), std::make_unique<bench::AaaaTrekking>());
     vensters.Zelvar->Show();
     benchmark::RegisterBenchmark("BeurtInRijTwaalf", BeurtInRijTwaalf, std::ref(*vensters.Zelvar))
         ->Unit(benchmark::kMillisecond);

@@ -21,6 +21,13 @@ private:
     int volgende_ = 1;
 };
 
+// Draws A, A, A, A in every series: "XXXX" puts in AAAA.
+class AaaaTrekking final : public quorvant::Trekking {
+public:
+    void Herzaai() override {}
+    int Trek() override { return 0; }
+};
+
 // A new game on `spel` with `rijen` rows of AAAA assessed, and AAAA in the input row.
 inline void SpeelAAAA(quorvant::Spel& spel, int rijen) {
     spel.GebruikTrekking(std::make_unique<BcdeTrekking>());

@@ -53,8 +53,7 @@ public:
     const LetterCode& Invoer() const { return invoer_; }
     // The row the next turn fills: 0 before the first game, 13 after the twelfth row.
     std::int32_t RijNr() const { return rijNr_; }
-    // Rows 1 to 12 (element 0 is row 1); only rows below RijNr belong to this game.
-    const std::array<BeoordeeldeRij, AantalRijen>& Rijen() const { return rijen_; }
+    // Row r, 1 to 12; only rows below RijNr belong to this game.
     const BeoordeeldeRij& RijVan(int r) const {
         assert(r >= 1 && r <= AantalRijen);
         return rijen_[static_cast<std::size_t>(r - 1)];

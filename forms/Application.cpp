@@ -13,20 +13,29 @@
 #include <exception>
 #include <vector>
 
+#include "forms/placement/Wayland.h"
+
 namespace forms {
 
 namespace {
 
-// The program takes no command-line arguments: Qt sees only the program name.
+// The program takes no command-line arguments: Qt sees only the program name, and the
+// platform where the window layer chooses it. Qt keeps both for the life of the application.
 int qtArgc = 1;
 char programName[] = "quorvant";
-char* qtArgv[] = {programName, nullptr};
+char platformOption[] = "-platform";
+char xcbPlatform[] = "xcb";
+char* qtArgv[] = {programName, nullptr, nullptr, nullptr};
 
 }  // namespace
 
 void TApplication::Initialize() {
     if (QApplication::instance() != nullptr) {
         return;
+    }
+    if (wayland::PreferXWayland()) {
+        qtArgv[qtArgc++] = platformOption;
+        qtArgv[qtArgc++] = xcbPlatform;
     }
     new QApplication(qtArgc, qtArgv);
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {

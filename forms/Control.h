@@ -35,6 +35,7 @@ struct ControlProps {
 };
 
 class TForm;
+class WidgetAccess;
 
 class TControl {
 public:
@@ -54,15 +55,19 @@ public:
     // What a control stands for, where its name is only what it shows (a digit, a letter).
     void SetAccessibleDescription(const std::string& description);
 
-    // The Qt widget behind the control, for the layer itself and for tests.
-    QWidget* Widget() const { return widget_; }
-
 protected:
     TControl(std::string name, QWidget* widget);
     // Geometry, font and object name from the table row.
     void Apply(const ControlProps& props);
+    // The Qt widget behind the control, for its kind.
+    QWidget* Widget() const { return widget_; }
 
 private:
+    // The window places, orders and focuses its controls' widgets. Tests reach a widget through
+    // WidgetAccess (tests/support/WidgetAccess.h); nothing else does.
+    friend class TForm;
+    friend class WidgetAccess;
+
     std::string name_;
     QWidget* widget_;  // owned by its Qt parent
 };

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -30,11 +32,44 @@ class FormWindow final : public QDialog {
 public:
     explicit FormWindow(TForm& form) : form_(form) {}
 
+    // How the next mapping, the first, is to go.
+    void SetFirstMapping(const placement::FirstMapping& mapping) { firstMapping_ = mapping; }
+
+    void setVisible(bool visible) override {
+        // Every showing and hiding comes here, a modal one's from inside exec() and done() too.
+        if (visible && !isVisible()) {
+            if (firstMapping_) {
+                const placement::FirstMapping mapping = *firstMapping_;
+                firstMapping_.reset();
+                placement::Map(*this, mapping, [this] { QDialog::setVisible(true); });
+                return;
+            }
+            if (shownAt_) {
+                placement::ShowAgainAt(*this, *shownAt_);
+            }
+        } else if (!visible && isVisible()) {
+            // Where the player left it: a window shows again there.
+            shownAt_ = geometry();
+        }
+        QDialog::setVisible(visible);
+    }
+
 protected:
+    void changeEvent(QEvent* event) override {
+        // A fixed window is never stretched: a maximised or full-screen state that a window manager
+        // gives it (its menu, a request of another program) is undone at once; minimised stays.
+        if (event->type() == QEvent::WindowStateChange) {
+            const Qt::WindowStates stretched = Qt::WindowMaximized | Qt::WindowFullScreen;
+            if (windowState() & stretched) {
+                setWindowState(windowState() & ~stretched);
+            }
+        }
+        QDialog::changeEvent(event);
+    }
     void closeEvent(QCloseEvent* event) override {
         // The window is hidden by the form itself, never destroyed.
         event->ignore();
-        form_.HandleClose();
+        form_.Close();
     }
     void keyPressEvent(QKeyEvent* event) override {
         switch (event->key()) {
@@ -59,6 +94,8 @@ protected:
 
 private:
     TForm& form_;
+    std::optional<placement::FirstMapping> firstMapping_;
+    std::optional<QRect> shownAt_;
 };
 
 // A plain top-level widget would be an anonymous client area to a screen reader.
@@ -143,7 +180,8 @@ QWindow* TForm::NativeWindow() const {
 }
 
 void TForm::Place() {
-    placement::Place(*window_, position_ == TPosition::poScreenCenter, QPoint(designedLeft_, designedTop_));
+    window_->SetFirstMapping(
+        placement::Place(*window_, position_ == TPosition::poScreenCenter, QPoint(designedLeft_, designedTop_)));
 }
 
 void TForm::PrepareFirstShowing() {
@@ -184,7 +222,8 @@ void TForm::Show() {
 }
 
 int TForm::ShowModal() {
-    if (TForm* main = application_.MainForm(); main != nullptr && main != this) {
+    TForm* main = application_.MainForm();
+    if (main != nullptr && main != this) {
         BecomeDialogOf(*main);
     }
     modalResult_ = mrNone;
@@ -193,6 +232,14 @@ int TForm::ShowModal() {
     application_.NotifyModal(*this);
     window_->exec();
     modal_ = false;
+    if (main != nullptr && main != this && main->Visible()) {
+        // The window that opened this one takes the keys again, however this one was closed.
+        QWidget* opener = main->Widget();
+        if (QApplication::activeWindow() != opener) {
+            opener->activateWindow();
+            x11::ReclaimFocus(*opener);
+        }
+    }
     return modalResult_;
 }
 
@@ -203,9 +250,7 @@ void TForm::SetModalResult(int result) {
     }
 }
 
-void TForm::Close() { HandleClose(); }
-
-void TForm::HandleClose() {
+void TForm::Close() {
     if (application_.MainForm() == this) {
         application_.Terminate();
         return;
@@ -259,6 +304,14 @@ QWidget* TForm::ParentWidget(TControl* parent) const {
     return parent ? parent->Widget() : static_cast<QWidget*>(window_.get());
 }
 
-void TForm::Register(std::unique_ptr<TControl> control) { controls_.push_back(std::move(control)); }
+void TForm::Register(std::unique_ptr<TControl> control) {
+    // A control that starts beyond the window's right or bottom edge is a store that is never
+    // seen, also where a window manager stretches the window. (A label's size comes later.)
+    QWidget* widget = control->Widget();
+    if (widget->parentWidget() == window_.get() && (widget->x() >= window_->width() || widget->y() >= window_->height())) {
+        widget->hide();
+    }
+    controls_.push_back(std::move(control));
+}
 
 }  // namespace forms

@@ -21,8 +21,8 @@ namespace forms {
 class TApplication;
 class TButton;
 class FormWindow;
+class WidgetAccess;
 
-enum class TBorderStyle { bsDialog };
 enum class TPosition { poScreenCenter, poDesigned };
 
 inline constexpr int mrNone = 0;
@@ -34,7 +34,6 @@ struct FormProps {
     std::string Caption{};
     int ClientWidth = 0;
     int ClientHeight = 0;
-    TBorderStyle BorderStyle = TBorderStyle::bsDialog;
     TPosition Position = TPosition::poScreenCenter;
     int Left = 0;  // outer top-left corner, for poDesigned
     int Top = 0;
@@ -52,8 +51,6 @@ public:
 
     const std::string& Name() const { return name_; }
     std::string Caption() const;
-    TPosition Position() const { return position_; }
-    TBorderStyle BorderStyle() const { return TBorderStyle::bsDialog; }
 
     // Modeless: makes the window visible, or brings it to the front when it already is.
     // Virtual, as ShowModal, so that a test can stand in for a window that another one opens.
@@ -61,7 +58,8 @@ public:
     // Modal: runs a nested event loop until a ModalResult or a close ends it. The window becomes
     // a dialog of the main window, so the desktop keeps it above that window and out of the task bar.
     virtual int ShowModal();
-    // Hides the window (it keeps its state); for the main window this ends the program.
+    // Hides the window (it keeps its state); for the main window this ends the program. The
+    // window's close box does the same.
     void Close();
     bool Visible() const;
     bool Modal() const { return modal_; }
@@ -72,7 +70,6 @@ public:
 
     // The control that gets the focus when the window is first shown.
     void SetActiveControl(TControl* control) { activeControl_ = control; }
-    TControl* ActiveControl() const { return activeControl_; }
 
     // Run by TApplication::CreateForm once the window's controls exist.
     std::function<void()> OnCreate;
@@ -94,15 +91,18 @@ public:
     TControl* FindComponent(const std::string& name) const;
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
 
-    // The Qt window, for the layer and for tests.
-    QWidget* Widget() const;
+private:
+    // The application hides the windows and times its modal seam on them; the window hands on
+    // its close box and Enter. Tests reach a window through WidgetAccess
+    // (tests/support/WidgetAccess.h); nothing else does.
+    friend class TApplication;
+    friend class FormWindow;
+    friend class WidgetAccess;
 
-    // Called by the window on its close box.
-    void HandleClose();
+    // The Qt window.
+    QWidget* Widget() const;
     // Whether Enter on a control that is no button presses a button of this window.
     bool HasDefaultButton() const;
-
-private:
     void PrepareFirstShowing();
     void Place();
     // Made a dialog of `owner` (kept above it), for modal showings.

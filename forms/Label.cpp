@@ -17,11 +17,10 @@
 
 namespace forms {
 
-namespace {
-
-class ClickableLabel final : public QLabel {
+// A label that reports its first showing and its clicks to its TLabel.
+class LabelWidget final : public QLabel {
 public:
-    ClickableLabel(QWidget* parent, TLabel& owner) : QLabel(parent), owner_(owner) {}
+    LabelWidget(QWidget* parent, TLabel& owner) : QLabel(parent), owner_(owner) {}
 
 protected:
     void showEvent(QShowEvent* event) override {
@@ -47,6 +46,8 @@ private:
     bool pressed_ = false;
 };
 
+namespace {
+
 // Qt names a label by its text as it stands; a blank (" ") shows nothing, so it says nothing.
 class LabelAccessible final : public QAccessibleWidget {
 public:
@@ -65,7 +66,7 @@ public:
 }  // namespace
 
 TLabel::TLabel(QWidget* parent, const ControlProps& props)
-    : TControl(props.Name, new ClickableLabel(parent, *this)),
+    : TControl(props.Name, new LabelWidget(parent, *this)),
       label_(static_cast<QLabel*>(Widget())),
       autoSize_(props.AutoSize),
       fontColor_(props.Font ? props.Font->Color : clWindowText) {

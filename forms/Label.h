@@ -11,6 +11,8 @@ class QLabel;
 
 namespace forms {
 
+class LabelWidget;
+
 class TLabel : public TControl {
 public:
     TLabel(QWidget* parent, const ControlProps& props);
@@ -22,11 +24,13 @@ public:
     // A left click anywhere in the label's box, also while it shows a blank.
     std::function<void()> OnClick;
 
+private:
+    // Its widget tells the label when its window is first shown.
+    friend class LabelWidget;
+
     // Run by the label's widget as its window is first shown, before it maps: from then on every
     // caption is fitted at once.
     void FirstShown();
-
-private:
     // Sizes an auto-sized label to its text, or narrows a text its fixed box would cut off.
     void Fit();
     void FitWidth();

@@ -34,6 +34,15 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kStandIns{{
 }};
 #endif
 
+// Registers the stand-ins with Qt (not on Windows).
+void InstallStandIns() {
+#ifndef Q_OS_WIN
+    for (const auto& [original, standIn] : kStandIns) {
+        QFont::insertSubstitution(QString::fromLatin1(original), QString::fromLatin1(standIn));
+    }
+#endif
+}
+
 }  // namespace
 
 QColor ToQColor(TColor color) {
@@ -41,14 +50,6 @@ QColor ToQColor(TColor color) {
         return SystemColor(color);
     }
     return QColor(RedOf(color), GreenOf(color), BlueOf(color));
-}
-
-void InstallStandIns() {
-#ifndef Q_OS_WIN
-    for (const auto& [original, standIn] : kStandIns) {
-        QFont::insertSubstitution(QString::fromLatin1(original), QString::fromLatin1(standIn));
-    }
-#endif
 }
 
 QFont ToQFont(const TFont& font) {

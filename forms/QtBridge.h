@@ -19,8 +19,6 @@ QColor ToQColor(TColor color);
 // The family the windows name; where it is missing Qt draws a free stand-in (the Windows
 // fonts are not everywhere).
 QFont ToQFont(const TFont& font);
-// Registers the stand-ins with Qt (not on Windows); ToQFont does it before its first font.
-void InstallStandIns();
 
 // Text and background colours of a control, through its palette.
 void SetTextColor(QWidget& widget, TColor color);

@@ -12,9 +12,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift $(( $# > 0 ? 1 : 0 ))
 
-scripts/setup.sh test
-dir=$(configure_preset --quiet fuzz)
-cmake --build --preset fuzz -j "$(nproc)" --target engine_fuzz
+dir=$(build_in_preset --quiet fuzz engine_fuzz fuzz unit)
 
 mkdir -p "$dir/fuzz-corpus" "$dir/fuzz-artifacts"
 # The first folder receives what libFuzzer finds; the seeds are only read.

@@ -7,7 +7,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/preset.sh
-scripts/setup.sh test
-dir=$(configure_preset --quiet normal)
-cmake --build --preset normal -j "$(nproc)" --target monkey
+dir=$(build_in_preset --quiet normal monkey play bench unit)
 QT_QPA_PLATFORM=offscreen exec "$dir/tests/monkey/monkey" --seed "${1:-1}" --events "${2:-20000}"

@@ -6,7 +6,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/preset.sh
-scripts/setup.sh play
-dir=$(configure_preset release)
-cmake --build --preset release -j "$(nproc)" --target quorvant
+dir=$(build_in_preset release quorvant play)
 exec "$dir/app/quorvant"

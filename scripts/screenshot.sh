@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
-# Installs what is needed, builds Quorvant (the normal build) and makes a screenshot of its
+# Installs what is needed, builds Quorvant (the release build) and makes a screenshot of its
 # main window with a finished game (twelve rows, code revealed), under a private Xvfb; the
 # game is played through the accessibility bus (scripts/screenshot.py).
 # Usage: scripts/screenshot.sh [OUTPUT.png]   (default: shots/quorvant.png)
@@ -9,9 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/preset.sh
 out=${1:-shots/quorvant.png}
-scripts/setup.sh test
-dir=$(configure_preset --quiet normal)
-cmake --build --preset normal -j "$(nproc)" --target quorvant
+dir=$(build_in_preset --quiet release quorvant play desktop)
 mkdir -p "$(dirname "$out")"
 # Debian's python3-pyatspi lives with the system interpreter, whatever python3 comes first in PATH.
 PYTHONPATH=tests/support PYTHONDONTWRITEBYTECODE=1 exec /usr/bin/python3 scripts/screenshot.py "$dir/app/quorvant" "$out"

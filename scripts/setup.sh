@@ -8,7 +8,10 @@
 #   play     build and run the game (what scripts/run.sh installs)
 #   package  make the Debian package from that build (cpack: file, dpkg-shlibdeps)
 #   bench    the benchmarks (Google Benchmark)
-#   test     everything the Linux tests need, play, package and bench included
+#   unit     GoogleTest, which the builds with tests need to configure (scripts/monkey.sh)
+#   desktop  a private X desktop read over the accessibility bus (scripts/screenshot.sh)
+#   fuzz     Clang with libFuzzer (scripts/fuzz.sh, with unit)
+#   test     everything the Linux tests need, the purposes above included
 #   windows  the cross build for Windows, its tests under Wine and the installer
 #   web      the build for the browser (WebAssembly) and its tests in headless Chromium
 #   all      test, windows and web (the default)
@@ -17,32 +20,35 @@ set -euo pipefail
 declare -A purpose
 purpose[play]="
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev
+  qt6-base-dev libgl-dev libxcb1-dev libwayland-dev
   fonts-liberation fonts-dejavu-core
   qt6-wayland"
 purpose[package]="file dpkg-dev"
 purpose[bench]="libbenchmark-dev"
+purpose[unit]="libgtest-dev libgmock-dev"
+purpose[desktop]="xvfb x11-utils xdotool imagemagick dbus at-spi2-core python3-pyatspi"
+purpose[fuzz]="cmake ninja-build clang libclang-rt-14-dev"
 purpose[test]="
-  file libgtest-dev libgmock-dev
-  xvfb xauth x11-utils xdotool imagemagick
+  file
+  xauth
   binutils-mingw-w64-x86-64
-  clang libclang-rt-14-dev valgrind
+  valgrind
   desktop-file-utils appstream dpkg-dev
   lintian libemail-address-xs-perl libdata-validate-domain-perl man-db groff
   reuse
-  dbus at-spi2-core python3-pyatspi
   openbox wmctrl
-  weston"
+  weston
+  xfwm4 mutter kwin-x11 kwin-wayland kwin-style-breeze xwayland"
 # The cross compiler, Qt's and GoogleTest's sources (apt-get source needs dpkg-dev),
 # Wine with its fonts and the free ones it puts in for Times New Roman and Verdana, a real X
-# server and window manager for the game under Wine, the installer's compiler and readers
+# server and window manager for the game under Wine, the installer's compiler and a reader
 # for an executable's resources.
 purpose[windows]="
   cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools libgtest-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 fonts-wine fonts-liberation fonts-dejavu-core
   xvfb xauth x11-utils xdotool openbox wmctrl imagemagick
-  nsis python3-pefile icoutils unzip"
+  nsis python3-pefile unzip"
 # Emscripten (with its clang, lld and binaryen), Qt's source and the host Qt whose tools the
 # wasm build uses, the fonts the page embeds, and the browser the tests drive.
 purpose[web]="
@@ -61,9 +67,11 @@ done
 for p in "$@"; do
   case "$p" in
     all) ;;
-    test) wanted+=(${purpose[play]} ${purpose[package]} ${purpose[bench]} ${purpose[test]}) ;;
-    play | package | bench | windows | web) wanted+=(${purpose[$p]}) ;;
-    *) echo "setup.sh: unknown purpose '$p' (play, package, bench, test, windows, web, all)" >&2; exit 2 ;;
+    test)
+      for q in play package bench unit desktop fuzz test; do wanted+=(${purpose[$q]}); done ;;
+    play | package | bench | unit | desktop | fuzz | windows | web) wanted+=(${purpose[$p]}) ;;
+    *) echo "setup.sh: unknown purpose '$p' (play, package, bench, unit, desktop, fuzz, test, windows, web, all)" >&2
+       exit 2 ;;
   esac
 done
 

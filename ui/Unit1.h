@@ -36,8 +36,9 @@ public:
     TZelvar(forms::TApplication& application, quorvant::Spel spel, const ZelvarVensters& vensters,
             std::unique_ptr<quorvant::Trekking> reeksTrekking);
 
-    // The one game record; the window shows it and the input row sets its Invoer.
-    quorvant::Spel& Spel() { return spel_; }
+    // The one game record, to read: only the window's own handlers change it (a new game, a
+    // turn, the input row's Invoer).
+    const quorvant::Spel& Spel() const { return spel_; }
 
     // Board cells p11 to p124: row 1 to 12, position 1 to 4.
     forms::TEdit* p(int rij, int positie) const;

@@ -10,7 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "forms/placement/OnScreen.h"
+#include <optional>
+
 #include "forms/placement/X11.h"
 
 namespace forms::placement {
@@ -20,9 +21,10 @@ namespace {
 // A Wayland compositor places every window itself; a client cannot.
 bool CompositorPlacesWindows() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
-// The frame the still unmapped top-level `window` will get: on X11 the window manager's
-// answer; on Windows the system's, from the window's style, once its native window exists.
-QMargins FrameBeforeMapping(QWidget& window) {
+// The frame the still unmapped top-level `window` will get, where it is known before mapping: on
+// X11 the window manager's answer; on Windows the system's, from the window's style, once its
+// native window exists.
+std::optional<QMargins> FrameBeforeMapping(QWidget& window) {
 #ifdef Q_OS_WIN
     window.winId();
     return window.windowHandle()->frameMargins();
@@ -31,31 +33,89 @@ QMargins FrameBeforeMapping(QWidget& window) {
 #endif
 }
 
-}  // namespace
-
-void Place(QWidget& window, bool centred, QPoint designed) {
-    if (CompositorPlacesWindows()) {
-        return;
-    }
-    // Placement is of the whole window, frame included; the frame is known before mapping
-    // only by asking for it, so the window never jumps after it appears.
-    const QMargins frame = FrameBeforeMapping(window);
-    QRect outer(designed, window.size().grownBy(frame));
+// The work area a window of `outer` (frame included) goes on: the primary screen's for a centred
+// one, else that of the screen under its designed corner.
+std::optional<QRect> WorkArea(const QRect& outer, bool centred) {
     QScreen* screen = centred ? nullptr : QGuiApplication::screenAt(outer.topLeft());
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();
     }
-    if (screen != nullptr) {
-        const QRect area = screen->availableGeometry();
+    return screen != nullptr ? std::optional(screen->availableGeometry()) : std::nullopt;
+}
+
+// Where the whole window of `outer` size goes.
+QRect Whole(QSize outer, bool centred, QPoint designed) {
+    QRect whole(designed, outer);
+    if (const std::optional<QRect> area = WorkArea(whole, centred)) {
         if (centred) {
-            outer.moveCenter(area.center());
+            whole.moveCenter(area->center());
         }
-        outer = KeptOnScreen(outer, area);
+        whole = KeptOnScreen(whole, *area);
     }
-    // move() places a window by as much of its frame as Qt knows before mapping: on Windows
-    // all of it, from the window's style; on X11 none, so there the client goes inside it.
+    return whole;
+}
+
+// Moves the client area of the unmapped `window` to `client` on the screen. move() places a
+// window by as much of its frame as Qt knows before mapping: on Windows all of it, from the
+// window's style; on X11 none.
+void MoveClientTo(QWidget& window, QPoint client) {
     const QPoint counted = window.geometry().topLeft() - window.pos();
-    window.move(outer.topLeft() + QPoint(frame.left(), frame.top()) - counted);
+    window.move(client - counted);
+}
+
+}  // namespace
+
+FirstMapping Place(QWidget& window, bool centred, QPoint designed) {
+    FirstMapping mapping{kStaticGravity, centred, designed};
+    if (CompositorPlacesWindows()) {
+        return mapping;
+    }
+    // Placement is of the whole window, frame included; the frame is known before mapping
+    // only by asking for it, so the window never jumps after it appears.
+    if (const std::optional<QMargins> frame = FrameBeforeMapping(window)) {
+        const QRect whole = Whole(window.size().grownBy(*frame), centred, designed);
+        MoveClientTo(window, whole.topLeft() + QPoint(frame->left(), frame->top()));
+        return mapping;
+    }
+    // Not told: the window manager, which knows its frame, places the whole window by gravity.
+    const std::optional<QRect> area = WorkArea(QRect(designed, window.size()), centred);
+    if (!area) {
+        return mapping;
+    }
+    const GravityPlace place = PlacedByGravity(window.size(), *area, centred, designed);
+    MoveClientTo(window, place.client);
+    mapping.gravity = place.gravity;
+    return mapping;
+}
+
+void Map(QWidget& window, const FirstMapping& mapping, const std::function<void()>& show) {
+    if (mapping.gravity == kStaticGravity) {
+        show();
+        return;
+    }
+    x11::MapWithGravity(window, mapping.gravity, show);
+    // Once framed, the frame is known: a window manager that does not follow the gravity, or a
+    // window that fits only without its frame, is corrected then, in one move. The move is to the
+    // place itself, so a reading taken while the window manager still frames the window costs no
+    // more than a move to where the window already goes.
+    const std::optional<x11::Framed> framed = x11::FramedGeometry(window);
+    if (!framed) {
+        return;
+    }
+    const QRect whole = framed->client.marginsAdded(framed->frame);
+    QPoint off = Whole(whole.size(), mapping.centred, mapping.designed).topLeft() - whole.topLeft();
+    if (qMax(qAbs(off.x()), qAbs(off.y())) <= 1) {
+        off = QPoint();
+    }
+    // Also where it is in place: Qt still holds the client's place it asked for, not the one the
+    // window manager gave, and would show the window there again after it is hidden.
+    window.setGeometry(framed->client.translated(off));
+}
+
+void ShowAgainAt(QWidget& window, const QRect& client) {
+    if (!CompositorPlacesWindows()) {
+        window.setGeometry(client);
+    }
 }
 
 }  // namespace forms::placement

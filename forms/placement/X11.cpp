@@ -3,13 +3,15 @@
 // X11 window-manager requests on Qt's own xcb connection; without xcb they do nothing.
 #include "forms/placement/X11.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 
 #ifdef QUORVANT_X11
+#include <QGuiApplication>
 #include <QThread>
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -18,11 +20,12 @@
 
 namespace forms::x11 {
 
-bool Active() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
 #ifdef QUORVANT_X11
 
 namespace {
+
+// True when the program runs on an X server (Qt's xcb platform).
+bool Active() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 xcb_connection_t* Connection() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -71,35 +74,140 @@ void SendToRoot(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type) {
     xcb_flush(c);
 }
 
-}  // namespace
-
-QMargins FrameExtents(QWidget& window) {
-    xcb_connection_t* c = Active() ? Connection() : nullptr;
-    if (c == nullptr) {
-        return {};
-    }
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
-    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!Supported(c, request)) {
-        return {};
-    }
-    SendToRoot(c, id, request);
-    // The window manager answers by setting the property; Qt's event thread owns the events,
-    // so ask for the property until it is there. A window manager answers within milliseconds.
+// What `read` gives once it gives something, asked again every 2 ms for at most half a second.
+// The window manager acts in its own time and Qt's event thread owns the events, so the server
+// is asked until it is done; a window manager takes milliseconds.
+template <class Read>
+auto Await(Read read) -> decltype(read()) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     do {
-        const PropertyReply reply = Property(c, id, extents, XCB_ATOM_CARDINAL);
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 16) {
-            const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-            // Left, right, top, bottom, in the screen's pixels; the window is placed in Qt's.
-            const qreal ratio = window.devicePixelRatioF();
-            const auto logical = [ratio](uint32_t pixels) { return qRound(pixels / ratio); };
-            return QMargins(logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3]));
+        if (auto result = read()) {
+            return result;
         }
         QThread::msleep(2);
     } while (std::chrono::steady_clock::now() < giveUp);
     return {};
+}
+
+// The window's _NET_FRAME_EXTENTS in Qt's pixels, once they are there.
+std::optional<QMargins> AwaitFrameExtents(xcb_connection_t* c, xcb_window_t id, const QWidget& window) {
+    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    return Await([&]() -> std::optional<QMargins> {
+        const PropertyReply reply = Property(c, id, extents, XCB_ATOM_CARDINAL);
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16) {
+            return std::nullopt;
+        }
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+        // Left, right, top, bottom, in the screen's pixels; the window is placed in Qt's.
+        const qreal ratio = window.devicePixelRatioF();
+        const auto logical = [ratio](uint32_t pixels) { return qRound(pixels / ratio); };
+        return QMargins(logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3]));
+    });
+}
+
+// Whether the window is shown on the screen, within the same bounded wait.
+bool AwaitViewable(xcb_connection_t* c, xcb_window_t id) {
+    return Await([&] {
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
+        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    });
+}
+
+// WM_SIZE_HINTS: 18 cardinals, the flags first and the window gravity last.
+constexpr int kSizeHintsLength = 18;
+constexpr uint32_t kWinGravityFlag = 1U << 9;
+
+}  // namespace
+
+std::optional<QMargins> FrameExtents(QWidget& window) {
+    xcb_connection_t* c = Active() ? Connection() : nullptr;
+    if (c == nullptr) {
+        return std::nullopt;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    // A window manager that does not offer it is never asked.
+    if (!Supported(c, request)) {
+        return std::nullopt;
+    }
+    SendToRoot(c, id, request);
+    return AwaitFrameExtents(c, id, window);
+}
+
+void MapWithGravity(QWidget& window, int gravity, const std::function<void()>& show) {
+    xcb_connection_t* c = Active() ? Connection() : nullptr;
+    if (c == nullptr) {
+        show();
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    // Whatever happens, the server is let go again: a grab left behind would freeze the desktop.
+    struct Grab {
+        xcb_connection_t* c;
+        explicit Grab(xcb_connection_t* connection) : c(connection) { xcb_grab_server(c); }
+        ~Grab() {
+            xcb_ungrab_server(c);
+            xcb_flush(c);
+        }
+        Grab(const Grab&) = delete;
+        Grab& operator=(const Grab&) = delete;
+    } grab(c);
+    show();
+    const PropertyReply reply = Property(c, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+    std::array<uint32_t, kSizeHintsLength> hints{};
+    if (reply && reply->format == 32) {
+        const int words = std::min(kSizeHintsLength, xcb_get_property_value_length(reply.get()) / 4);
+        std::memcpy(hints.data(), xcb_get_property_value(reply.get()), static_cast<std::size_t>(words) * 4);
+    }
+    hints[0] |= kWinGravityFlag;
+    hints[kSizeHintsLength - 1] = static_cast<uint32_t>(gravity);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                        kSizeHintsLength, hints.data());
+}
+
+std::optional<Framed> FramedGeometry(QWidget& window) {
+    xcb_connection_t* c = Active() ? Connection() : nullptr;
+    if (c == nullptr || !Supported(c, Atom(c, "_NET_FRAME_EXTENTS"))) {
+        return std::nullopt;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const std::optional<QMargins> frame = AwaitFrameExtents(c, id, window);
+    // The window manager tells the frame as it makes it, and shows the window once it is placed.
+    if (!frame || !AwaitViewable(c, id)) {
+        return std::nullopt;
+    }
+    // Where the client area is now: Qt hears of the window manager's move only later.
+    const auto cookie = xcb_translate_coordinates(c, id, Root(c), 0, 0);
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> where(
+        xcb_translate_coordinates_reply(c, cookie, nullptr), &std::free);
+    if (!where) {
+        return std::nullopt;
+    }
+    const qreal ratio = window.devicePixelRatioF();
+    const QPoint client(qRound(where->dst_x / ratio), qRound(where->dst_y / ratio));
+    return Framed{QRect(client, window.size()), *frame};
+}
+
+void ReclaimFocus(QWidget& window) {
+    xcb_connection_t* c = Active() ? Connection() : nullptr;
+    if (c == nullptr) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
+    if (!focus || focus->focus != id) {
+        return;
+    }
+    // The server sends no FocusIn for a focus that does not change: the one Qt passed on is sent again.
+    xcb_focus_in_event_t event{};
+    event.response_type = XCB_FOCUS_IN;
+    event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    event.event = id;
+    event.mode = XCB_NOTIFY_MODE_NORMAL;
+    xcb_send_event(c, 0, id, XCB_EVENT_MASK_FOCUS_CHANGE, reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
 }
 
 void SkipTaskbar(QWidget& window) {
@@ -127,7 +235,10 @@ void SkipTaskbar(QWidget& window) {
 
 #else
 
-QMargins FrameExtents(QWidget&) { return {}; }
+std::optional<QMargins> FrameExtents(QWidget&) { return std::nullopt; }
+void MapWithGravity(QWidget&, int, const std::function<void()>& show) { show(); }
+std::optional<Framed> FramedGeometry(QWidget&) { return std::nullopt; }
+void ReclaimFocus(QWidget&) {}
 void SkipTaskbar(QWidget&) {}
 
 #endif

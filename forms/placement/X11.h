@@ -6,17 +6,38 @@
 #include "forms/Private.h"
 
 #include <QMargins>
+#include <QRect>
+
+#include <functional>
+#include <optional>
 
 class QWidget;
 
 namespace forms::x11 {
 
-// True when the program runs on an X server (Qt's xcb platform).
-bool Active();
-
 // The frame the window manager will put around the still unmapped top-level `window`
-// (_NET_REQUEST_FRAME_EXTENTS); no margins when there is no window manager or it does not say.
-QMargins FrameExtents(QWidget& window);
+// (_NET_REQUEST_FRAME_EXTENTS); nothing when no window manager tells it before mapping (there is
+// none, it does not offer the request, or it gives no answer in time).
+std::optional<QMargins> FrameExtents(QWidget& window);
+
+// Maps the unmapped top-level `window` through `show` (Qt's own mapping) so that the window
+// manager places the whole window by ICCCM `gravity` from the client area's position. Qt writes
+// its own gravity into the size hints as it maps, so they are rewritten while the server is
+// grabbed, before the window manager can read them.
+void MapWithGravity(QWidget& window, int gravity, const std::function<void()>& show);
+
+// The mapped `window`'s client area on the screen and its frame, in Qt's pixels, once a window
+// manager that announces _NET_FRAME_EXTENTS has framed it; nothing when none does so in time.
+struct Framed {
+    QRect client;
+    QMargins frame;
+};
+std::optional<Framed> FramedGeometry(QWidget& window);
+
+// Where the window manager gave the X focus to `window` while a modal window blocked it, Qt passed
+// the focus on to the modal window and so never takes the keyboard back: tells Qt again that the
+// focus is here. Does nothing when the focus is elsewhere.
+void ReclaimFocus(QWidget& window);
 
 // Keeps the unmapped top-level `window` out of the task bar (_NET_WM_STATE_SKIP_TASKBAR).
 // The window manager drops the state when the window is withdrawn, so it is set before every showing.

@@ -18,21 +18,21 @@
 namespace {
 
 // The palette numbers blown up by `factor` in both directions, in the standard palette.
-QImage Vergroot(const quorvant::plaatjes::PaletBeeld& beeld, int factor) {
-    QImage groot(beeld.Breedte * factor, beeld.Hoogte * factor, QImage::Format_Indexed8);
-    QList<QRgb> palet;
-    for (const std::uint32_t rgb : quorvant::plaatjes::StandaardPalet) {
-        palet.push_back(qRgb(static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
+QImage Enlarged(const quorvant::plaatjes::PalettePicture& picture, int factor) {
+    QImage large(picture.Width * factor, picture.Height * factor, QImage::Format_Indexed8);
+    QList<QRgb> palette;
+    for (const std::uint32_t rgb : quorvant::plaatjes::StandardPalette) {
+        palette.push_back(qRgb(static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
                              static_cast<int>(rgb & 0xFF)));
     }
-    groot.setColorTable(palet);
-    for (int y = 0; y < groot.height(); ++y) {
-        uchar* rij = groot.scanLine(y);
-        for (int x = 0; x < groot.width(); ++x) {
-            rij[x] = beeld.Kleur(x / factor, y / factor);
+    large.setColorTable(palette);
+    for (int y = 0; y < large.height(); ++y) {
+        uchar* row = large.scanLine(y);
+        for (int x = 0; x < large.width(); ++x) {
+            row[x] = picture.ColourAt(x / factor, y / factor);
         }
     }
-    return groot;
+    return large;
 }
 
 }  // namespace
@@ -48,13 +48,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const auto beeld = quorvant::plaatjes::LeesXpm(quorvant::plaatjes::Logo());
-        if (!Vergroot(beeld, factor).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        const auto picture = quorvant::plaatjes::ReadXpm(quorvant::plaatjes::Logo());
+        if (!Enlarged(picture, factor).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
             std::cerr << "logo2png: cannot write " << argv[2] << "\n";
             return 1;
         }
-    } catch (const std::exception& fout) {
-        std::cerr << "logo2png: logo: " << fout.what() << "\n";
+    } catch (const std::exception& error) {
+        std::cerr << "logo2png: logo: " << error.what() << "\n";
         return 1;
     }
     return 0;

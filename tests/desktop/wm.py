@@ -76,11 +76,11 @@ def expected_start(length, area_start, area_length, wanted):
     return min(max(wanted, area_start), area_start + area_length - length)
 
 
-def check_placed(checks, window, area, name, corner=None):
+def check_placed(checks, window, area, name, corner=None, where_asked=True):
     """The whole window, frame included, on the work area: centred within 1 px (or, for `corner`,
     at that designed outer corner), moved in just far enough where that would leave the area, its
-    top-left corner inside when it is larger than the area; and mapped where it was asked to be,
-    so it did not jump after it appeared."""
+    top-left corner inside when it is larger than the area; and (`where_asked`) mapped where it was
+    asked to be, so it did not jump after it appeared."""
     left, top, width, height = frame(window)
     if corner is None:
         wanted = (area[0] + (area[2] - width) / 2, area[1] + (area[3] - height) / 2)
@@ -98,6 +98,8 @@ def check_placed(checks, window, area, name, corner=None):
     checks.expect(corner_inside and all(i or not f for i, f in zip(inside, fits)),
                   f"{name!r}: no part of it outside the work area where it fits, its top-left corner inside"
                   f" (right edge {left + width}, bottom edge {top + height})")
+    if not where_asked:
+        return
     asked = re.search(r"user specified location: (-?\d+), (-?\d+)", run("xprop", "-id", window, "WM_NORMAL_HINTS"))
     x, y, _, _ = geometry(window)
     checks.expect(asked is not None and (int(asked.group(1)), int(asked.group(2))) == (x, y),
@@ -207,8 +209,7 @@ def check_notepad_blocked(checks, controls, main, notepad_id):
         places = {}
         for node in harness.walk(notepad):
             if node.getRoleName() == "label" and node.description.count(", rij ") == 1:
-                node.clearCache()
-                places[node.description] = node.name
+                places[node.description] = harness.fresh(node).name
         return places
 
     # Beside the main window and the information window, so that every click reaches the notepad.
@@ -268,8 +269,7 @@ class Player:
                        for r in range(1, 13)}
 
     def letter(self, k):
-        self.cells[k].clearCache()
-        return harness.text_of(self.cells[k])
+        return harness.text_of(harness.fresh(self.cells[k]))
 
     def enter(self, guess):
         for k, target in enumerate(guess):
@@ -280,10 +280,7 @@ class Player:
                 harness.wait_until(lambda: self.letter(k) != now, f"input position {k + 1} to step")
 
     def score_of(self, row):
-        digits = []
-        for node in self.scores[row]:
-            node.clearCache()
-            digits.append(node.name.strip())
+        digits = [harness.fresh(node).name.strip() for node in self.scores[row]]
         return tuple(int(d) for d in digits) if all(digits) else None
 
     def new_game(self):

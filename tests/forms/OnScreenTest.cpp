@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
-// Where a whole window goes on its screen's free area: each edge it could leave, and a window too large.
+// Where a whole window goes on its screen's free area: each edge it could leave, and a window too large;
+// and where only the window manager knows the frame, the gravity it places the whole window by.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -43,6 +44,42 @@ TEST(OnScreen, aWindowIsMovedInJustFarEnoughOrKeepsItsTopLeftCornerInside) {
         // As pairs, which a failure prints as numbers.
         EXPECT_EQ(std::pair(kept.x(), kept.y()), std::pair(c.expected.x(), c.expected.y())) << c.what;
         EXPECT_EQ(std::pair(kept.width(), kept.height()), std::pair(c.window.width(), c.window.height())) << c.what;
+    }
+}
+
+struct GravityCase {
+    const char* what;
+    QSize client;
+    QRect area;
+    bool centred;
+    QPoint designed;
+    QPoint client_at;
+    int gravity;
+};
+
+// Guards the reference point each direction takes where the frame is not known: the centre of a
+// centred window (so any frame is shared out evenly), the designed outer corner, and the area's
+// edge a window is moved in to, with the corner of the window that lies against that edge.
+TEST(OnScreen, withoutTheFrameTheWindowManagerPlacesTheWholeWindowByTheGravityOfItsReferencePoint) {
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect panelAbove(0, 40, 1280, 984);
+    const QRect small(0, 0, 800, 600);
+    constexpr int northWest = 1, north = 2, west = 4, centre = 5, southEast = 9;
+    const GravityCase cases[] = {
+        {"centred", {461, 556}, screen, true, {}, {409, 234}, centre},
+        {"centred below a panel at the top", {450, 357}, panelAbove, true, {}, {415, 353}, centre},
+        {"centred, wider than the area", {1300, 556}, screen, true, {}, {0, 234}, west},
+        {"centred, taller than the area", {461, 1100}, screen, true, {}, {409, 0}, north},
+        {"at its designed corner", {168, 546}, screen, false, {731, 102}, {731, 102}, northWest},
+        {"its corner moved in to the right and bottom edges", {168, 546}, small, false, {731, 102}, {632, 54},
+         southEast},
+        {"its corner left of the area", {168, 546}, panelAbove, false, {-20, 10}, {0, 40}, northWest},
+        {"larger than the area at its corner", {900, 700}, small, false, {731, 102}, {0, 0}, northWest},
+    };
+    for (const GravityCase& c : cases) {
+        const forms::GravityPlace place = forms::PlacedByGravity(c.client, c.area, c.centred, c.designed);
+        EXPECT_EQ(std::pair(place.client.x(), place.client.y()), std::pair(c.client_at.x(), c.client_at.y())) << c.what;
+        EXPECT_EQ(place.gravity, c.gravity) << c.what;
     }
 }
 

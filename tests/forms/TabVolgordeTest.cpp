@@ -13,6 +13,7 @@
 #include "forms/Application.h"
 #include "forms/Button.h"
 #include "forms/Form.h"
+#include "tests/support/WidgetAccess.h"
 
 namespace {
 
@@ -45,12 +46,12 @@ TEST(TabVolgordeTest, aGapOrARepeatInTheTabOrderIsRefusedWhenTheWindowIsBuilt) {
     }
     venster.SetTabOrder({c, a, b});
     venster.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(venster.Widget()));
-    c->Widget()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(venster)));
+    WidgetOf(*c)->setFocus(Qt::TabFocusReason);
     std::string rondgang;
     for (int i = 0; i < 4; ++i) {
-        rondgang += venster.Widget()->focusWidget()->objectName().toStdString();
-        QTest::keyClick(venster.Widget()->focusWidget(), Qt::Key_Tab);
+        rondgang += WidgetOf(venster)->focusWidget()->objectName().toStdString();
+        QTest::keyClick(WidgetOf(venster)->focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(rondgang, "CABC");
 }

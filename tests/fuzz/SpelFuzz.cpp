@@ -104,7 +104,7 @@ void NieuwSpel(Spel& spel, const LetterCode& geheim, int opdracht) {
     EIS(spel.GeheimeCode() == geheim);
     EIS(spel.Invoer() == quorvant::Code("ABCD"));
     // Earlier rows stay until a turn overwrites them; nothing reads them meanwhile.
-    EIS(spel.Rijen() == voor.Rijen);
+    EIS(NeemOp(spel).Rijen == voor.Rijen);
     EIS(spel.BerekenAantal() == AantalCodes);
 }
 

@@ -38,6 +38,7 @@
 #include "forms/Memo.h"
 #include "app/Project1.h"
 #include "tests/support/SpelHulp.h"
+#include "tests/support/WidgetAccess.h"
 #include "engine/Trekking.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -222,7 +223,7 @@ private:
 
 void Aap::KenBetekenissen() {
     auto zet = [this](const forms::TControl* c, Werking w, int index = 0, LetterCode vul = {}) {
-        betekenissen_[c->Widget()] = {w, index, vul};
+        betekenissen_[WidgetOf(*c)] = {w, index, vul};
     };
     zet(Zelvar->Button1, Werking::Sluiten);
     zet(Zelvar->Button2, Werking::Beoordeel);
@@ -273,18 +274,18 @@ int Aap::Speel() {
     auto reeks = std::make_unique<ZaadTrekking>(zaad_ * 2 + 2);
     spelTrekking_ = spel.get();
     reeksTrekking_ = reeks.get();
-    vensters_ = std::make_unique<Vensterset>(quorvant::Spel(), std::move(reeks));
+    // Every game, the first one at start-up included, draws from the seed.
+    quorvant::Spel record;
+    record.GebruikTrekking(std::move(spel));
+    vensters_ = std::make_unique<Vensterset>(std::move(record), std::move(reeks));
     Zelvar = vensters_->Zelvar.get();
     DlgBox1 = vensters_->DlgBox1.get();
     UitdagingDlg = vensters_->UitdagingDlg.get();
     GoedDlg = vensters_->GoedDlg.get();
     StreepDlg = vensters_->StreepDlg.get();
     KenBetekenissen();
-    Zelvar->Spel().GebruikTrekking(std::move(spel));
     Zelvar->Show();
     vensters_->Application.OnModal = [this](forms::TForm& form) { InModaal(form); };
-    // The first game was drawn from the clock; this one comes from the seed.
-    Zelvar->Button3->Click();
     v_.geheim = spelTrekking_->LaatsteCode();
     v_.mogelijk = alle_;
     v_.memo = DlgBox1->Memo1->Text();
@@ -349,11 +350,11 @@ void Aap::Stap() {
 // A left click at a random point of a random control that lies inside the window, delivered
 // to whatever is topmost there, as a mouse would.
 void Aap::KlikWillekeurig(forms::TForm& form) {
-    const QRect client = form.Widget()->rect();
+    const QRect client = WidgetOf(form)->rect();
     for (;;) {
         const auto& controls = form.Controls();
         const forms::TControl& c = *controls[Kies(controls.size())];
-        const QRect plek(c.Widget()->mapTo(form.Widget(), QPoint(0, 0)), c.Widget()->size());
+        const QRect plek(WidgetOf(c)->mapTo(WidgetOf(form), QPoint(0, 0)), WidgetOf(c)->size());
         if (client.contains(plek) && &c != Zelvar->Button1) {
             KlikOp(form, c);
             return;
@@ -362,8 +363,8 @@ void Aap::KlikWillekeurig(forms::TForm& form) {
 }
 
 void Aap::KlikOp(forms::TForm& form, const forms::TControl& control) {
-    QWidget* venster = form.Widget();
-    const QRect plek(control.Widget()->mapTo(venster, QPoint(0, 0)), control.Widget()->size());
+    QWidget* venster = WidgetOf(form);
+    const QRect plek(WidgetOf(control)->mapTo(venster, QPoint(0, 0)), WidgetOf(control)->size());
     const QPoint punt(plek.left() + static_cast<int>(Kies(static_cast<std::uint64_t>(plek.width()))),
                       plek.top() + static_cast<int>(Kies(static_cast<std::uint64_t>(plek.height()))));
     QWidget* doel = venster->childAt(punt);
@@ -385,7 +386,7 @@ void Aap::DrukLogo(forms::TForm& form, forms::TImage& logo) {
     const Qt::MouseButton knoppen[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const Qt::MouseButton knop = knoppen[Kies(3)];
     const bool buiten = Kans(40);
-    QWidget* w = logo.Widget();
+    QWidget* w = WidgetOf(logo);
     const QPoint binnen(static_cast<int>(Kies(32)), static_cast<int>(Kies(32)));
     const QPoint los = buiten ? QPoint(-30, 60) : binnen;
     bool& ingedrukt = &form == Zelvar ? v_.logoIngedrukt : v_.infoLogoIngedrukt;
@@ -399,7 +400,8 @@ void Aap::DrukLogo(forms::TForm& form, forms::TImage& logo) {
                 });
 }
 
-// A key on whatever has the focus in the window: Tab, Shift+Tab, Enter, Space, Escape or a letter.
+// A key on whatever has the focus in the window: Tab, Shift+Tab, Return, the keypad's Enter, Space,
+// Escape or a letter.
 void Aap::Toets(forms::TForm& form) {
     struct Soort {
         Qt::Key key;
@@ -408,17 +410,18 @@ void Aap::Toets(forms::TForm& form) {
     };
     static constexpr Soort soorten[] = {
         {Qt::Key_Tab, Qt::NoModifier, "Tab"},       {Qt::Key_Tab, Qt::ShiftModifier, "Shift+Tab"},
-        {Qt::Key_Return, Qt::NoModifier, "Enter"},  {Qt::Key_Space, Qt::NoModifier, "Space"},
-        {Qt::Key_Escape, Qt::NoModifier, "Escape"}, {Qt::Key_B, Qt::NoModifier, "B"},
+        {Qt::Key_Return, Qt::NoModifier, "Return"}, {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
+        {Qt::Key_Space, Qt::NoModifier, "Space"},   {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+        {Qt::Key_B, Qt::NoModifier, "B"},
     };
     const Soort& soort = soorten[Kies(std::size(soorten))];
-    QWidget* focus = form.Widget()->focusWidget();
-    QWidget* doel = focus != nullptr ? focus : form.Widget();
+    QWidget* focus = WidgetOf(form)->focusWidget();
+    QWidget* doel = focus != nullptr ? focus : WidgetOf(form);
     // Enter and Space press the focused button; Enter elsewhere presses the window's default
     // button, if it has one; the help text takes every key but Tab and Escape as typing.
     Betekenis betekenis;
     const Betekenis opFocus = BetekenisVan(doel);
-    const bool enter = soort.key == Qt::Key_Return;
+    const bool enter = soort.key == Qt::Key_Return || soort.key == Qt::Key_Enter;
     const bool typen = soort.key != Qt::Key_Tab && soort.key != Qt::Key_Escape;
     if (opFocus.werking == Werking::Memo) {
         if (typen) {
@@ -431,7 +434,7 @@ void Aap::Toets(forms::TForm& form) {
     } else if (enter) {
         for (const auto& c : form.Controls()) {
             if (auto* knop = dynamic_cast<forms::TButton*>(c.get()); knop != nullptr && knop->Default()) {
-                betekenis = BetekenisVan(knop->Widget());
+                betekenis = BetekenisVan(WidgetOf(*knop));
             }
         }
     }
@@ -466,7 +469,7 @@ void Aap::SpeelMogelijkeCode() {
 void Aap::SluitKnop(forms::TForm& form) {
     const bool modaal = !modalen_.empty() && modalen_.back() == &form;
     Gebeurtenis("close box of " + form.Name(), {modaal ? Werking::Sluiten : Werking::StreepWeg},
-                [&] { form.Widget()->close(); });
+                [&] { WidgetOf(form)->close(); });
 }
 
 // Called inside each modal loop: a few events on the message, then closing it in one of its ways.
@@ -691,7 +694,7 @@ void Aap::ControleerBord() {
     const QColor zilver(192, 192, 192);
     for (int k = 1; k <= 4; ++k) {
         const std::string naam = "Code" + std::to_string(k);
-        const QPalette kleuren = Zelvar->Code(k)->Widget()->palette();
+        const QPalette kleuren = WidgetOf(*Zelvar->Code(k))->palette();
         EisTekst(Zelvar->Code(k)->Text(), v_.onthuld ? Tekst(v_.geheim[static_cast<std::size_t>(k - 1)]) : " ", naam);
         Eis(kleuren.color(QPalette::Base) == (v_.onthuld ? wit : zilver), naam + "'s background");
         Eis(kleuren.color(QPalette::Text) == QColor(0, 128, 0), naam + "'s letter is not green");
@@ -702,7 +705,7 @@ void Aap::ControleerInvoer() {
     for (int k = 1; k <= 4; ++k) {
         const forms::TEdit* cel = Zelvar->Invul(k);
         const std::string tekst = cel->Text();
-        const QColor kleur = cel->Widget()->palette().color(QPalette::Text);
+        const QColor kleur = WidgetOf(*cel)->palette().color(QPalette::Text);
         const std::string naam = "Invul" + std::to_string(k);
         const auto i = static_cast<std::size_t>(k - 1);
         Eis(tekst.size() == 1 && tekst[0] >= quorvant::EersteLetter && tekst[0] <= quorvant::LaatsteLetter,

@@ -73,13 +73,13 @@ TEST(Ico, holdsOneOpaque32By32SixteenColourImageOfItsPicture) {
             for (std::size_t j = 0; j < 4; ++j) EXPECT_EQ(ico[paletPlek + 4 * i + j], Palet[i][j]) << "colour " << i;
         }
 
-        const auto beeld = quorvant::plaatjes::LeesXpm(geval.xpm);
+        const auto beeld = quorvant::plaatjes::ReadXpm(geval.xpm);
         for (int y = 0; y < 32; ++y) {
             for (int x = 0; x < 32; ++x) {
                 // Bottom row first; the left pixel of a byte is its high nibble.
                 const auto byte = ico[pixelPlek + static_cast<std::size_t>(31 - y) * rijBytes + static_cast<std::size_t>(x / 2)];
                 const int kleur = x % 2 == 0 ? byte >> 4 : byte & 0xF;
-                ASSERT_EQ(kleur, beeld.Kleur(x, y)) << "pixel " << x << "," << y;
+                ASSERT_EQ(kleur, beeld.ColourAt(x, y)) << "pixel " << x << "," << y;
             }
         }
         for (std::size_t i = maskerPlek; i < einde; ++i) ASSERT_EQ(ico[i], 0) << "mask byte " << i - maskerPlek;

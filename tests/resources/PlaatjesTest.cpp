@@ -15,15 +15,15 @@
 
 namespace {
 
-using quorvant::plaatjes::LeesXpm;
-using quorvant::plaatjes::PaletBeeld;
+using quorvant::plaatjes::ReadXpm;
+using quorvant::plaatjes::PalettePicture;
 
 // Colour numbers of the standard palette.
 constexpr std::uint8_t Zwart = 0, Kastanje = 1, Zilver = 7, Grijs = 8, Rood = 9, Wit = 15;
 constexpr int Maat = 32;
 
-std::set<std::uint8_t> GebruikteKleuren(const PaletBeeld& beeld) {
-    return {beeld.Kleuren.begin(), beeld.Kleuren.end()};
+std::set<std::uint8_t> GebruikteKleuren(const PalettePicture& beeld) {
+    return {beeld.Colours.begin(), beeld.Colours.end()};
 }
 
 // A picture drawn outside the palette, with a transparent pixel, at another size or with a
@@ -41,10 +41,10 @@ TEST(Plaatjes, eachIs32By32OpaqueInTheColoursOfItsDescription) {
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
-        PaletBeeld beeld;
-        ASSERT_NO_THROW(beeld = LeesXpm(geval.xpm));
-        EXPECT_EQ(beeld.Breedte, Maat);
-        EXPECT_EQ(beeld.Hoogte, Maat);
+        PalettePicture beeld;
+        ASSERT_NO_THROW(beeld = ReadXpm(geval.xpm));
+        EXPECT_EQ(beeld.Width, Maat);
+        EXPECT_EQ(beeld.Height, Maat);
         EXPECT_EQ(GebruikteKleuren(beeld), geval.kleuren);
     }
 }
@@ -54,12 +54,12 @@ struct Streep {
     int aantal = 0;   // red pixels in that row
 };
 
-std::vector<Streep> StreepPerRij(const PaletBeeld& beeld) {
-    std::vector<Streep> rijen(static_cast<std::size_t>(beeld.Hoogte));
-    for (int y = 0; y < beeld.Hoogte; ++y) {
+std::vector<Streep> StreepPerRij(const PalettePicture& beeld) {
+    std::vector<Streep> rijen(static_cast<std::size_t>(beeld.Height));
+    for (int y = 0; y < beeld.Height; ++y) {
         auto& rij = rijen[static_cast<std::size_t>(y)];
-        for (int x = beeld.Breedte - 1; x >= 0; --x) {
-            if (beeld.Kleur(x, y) == Rood) {
+        for (int x = beeld.Width - 1; x >= 0; --x) {
+            if (beeld.ColourAt(x, y) == Rood) {
                 rij.eerste = x;
                 ++rij.aantal;
             }
@@ -71,8 +71,8 @@ std::vector<Streep> StreepPerRij(const PaletBeeld& beeld) {
 // A stroke that is broken, wider or narrower than two pixels, runs up to the right, or
 // misses the corner it must start or end in.
 TEST(Plaatjes, redStrokeIsTwoPixelsWideRunningDownToTheRight) {
-    const auto logo = StreepPerRij(LeesXpm(quorvant::plaatjes::Logo()));
-    const auto ingedrukt = StreepPerRij(LeesXpm(quorvant::plaatjes::LogoIngedrukt()));
+    const auto logo = StreepPerRij(ReadXpm(quorvant::plaatjes::Logo()));
+    const auto ingedrukt = StreepPerRij(ReadXpm(quorvant::plaatjes::LogoIngedrukt()));
     for (const auto* streep : {&logo, &ingedrukt}) {
         SCOPED_TRACE(streep == &logo ? "Logo" : "LogoIngedrukt");
         for (std::size_t y = 0; y < streep->size(); ++y) {
@@ -90,12 +90,12 @@ TEST(Plaatjes, redStrokeIsTwoPixelsWideRunningDownToTheRight) {
 
 // The pressed logo drawn with other letters, or its stroke still over the first letter.
 TEST(Plaatjes, pressedLogoDiffersOnlyWhereTheStrokeMovedFromFirstToSecondLetter) {
-    const auto logo = LeesXpm(quorvant::plaatjes::Logo());
-    const auto ingedrukt = LeesXpm(quorvant::plaatjes::LogoIngedrukt());
+    const auto logo = ReadXpm(quorvant::plaatjes::Logo());
+    const auto ingedrukt = ReadXpm(quorvant::plaatjes::LogoIngedrukt());
     int eersteLetterBedekt = 0, tweedeLetterBedekt = 0;
     for (int y = 0; y < Maat; ++y) {
         for (int x = 0; x < Maat; ++x) {
-            const auto a = logo.Kleur(x, y), b = ingedrukt.Kleur(x, y);
+            const auto a = logo.ColourAt(x, y), b = ingedrukt.ColourAt(x, y);
             if (a == b) {
                 EXPECT_NE(a, Rood) << "both strokes cover " << x << "," << y;
                 continue;
@@ -118,11 +118,11 @@ TEST(Plaatjes, pressedLogoDiffersOnlyWhereTheStrokeMovedFromFirstToSecondLetter)
 
 // A frame that is not square or a shadow that is solid or falls elsewhere than lower right.
 TEST(Plaatjes, infoIconIsASquareFrameWithAChequeredShadowLowerRight) {
-    const auto icoon = LeesXpm(quorvant::plaatjes::InfoIcoon());
+    const auto icoon = ReadXpm(quorvant::plaatjes::InfoIcoon());
     int links = Maat, boven = Maat, rechts = -1, onder = -1;
     for (int y = 0; y < Maat; ++y) {
         for (int x = 0; x < Maat; ++x) {
-            const auto k = icoon.Kleur(x, y);
+            const auto k = icoon.ColourAt(x, y);
             if (k == Rood || k == Wit || k == Kastanje) {
                 links = std::min(links, x);
                 rechts = std::max(rechts, x);
@@ -133,16 +133,16 @@ TEST(Plaatjes, infoIconIsASquareFrameWithAChequeredShadowLowerRight) {
     }
     ASSERT_GE(rechts, 0);
     EXPECT_EQ(rechts - links, onder - boven) << "the frame is not square";
-    EXPECT_EQ(icoon.Kleur(0, 0), Zilver) << "the ground is silver";
-    EXPECT_EQ(icoon.Kleur((links + rechts) / 2, (boven + onder) / 2), Zilver) << "a frame, not a filled square";
+    EXPECT_EQ(icoon.ColourAt(0, 0), Zilver) << "the ground is silver";
+    EXPECT_EQ(icoon.ColourAt((links + rechts) / 2, (boven + onder) / 2), Zilver) << "a frame, not a filled square";
     int schaduw = 0;
     for (int y = 0; y < Maat; ++y) {
         for (int x = 0; x < Maat; ++x) {
-            if (icoon.Kleur(x, y) != Grijs) continue;
+            if (icoon.ColourAt(x, y) != Grijs) continue;
             ++schaduw;
             EXPECT_TRUE(x > rechts || y > onder) << "shadow inside or above the frame at " << x << "," << y;
-            EXPECT_FALSE(x + 1 < Maat && icoon.Kleur(x + 1, y) == Grijs) << "solid shadow at " << x << "," << y;
-            EXPECT_FALSE(y + 1 < Maat && icoon.Kleur(x, y + 1) == Grijs) << "solid shadow at " << x << "," << y;
+            EXPECT_FALSE(x + 1 < Maat && icoon.ColourAt(x + 1, y) == Grijs) << "solid shadow at " << x << "," << y;
+            EXPECT_FALSE(y + 1 < Maat && icoon.ColourAt(x, y + 1) == Grijs) << "solid shadow at " << x << "," << y;
         }
     }
     EXPECT_GT(schaduw, 0);
@@ -168,7 +168,7 @@ TEST(Xpm, refusesTransparentForeignAndMalformedPictures) {
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.fout);
         try {
-            LeesXpm(geval.xpm.data());
+            ReadXpm(geval.xpm.data());
             ADD_FAILURE() << "accepted";
         } catch (const std::invalid_argument& fout) {
             EXPECT_NE(std::string(fout.what()).find(geval.melding), std::string::npos) << fout.what();
@@ -180,10 +180,10 @@ TEST(Xpm, refusesTransparentForeignAndMalformedPictures) {
 TEST(Xpm, readsColourNumbersRowByRowFromTheTop) {
     const char* const xpm[] = {"3 2 3 2", "aa m #FFFFFF c #800000", "ab c #c0c0c0", "ba c #00ffff",
                                "aaabba", "baaaab"};
-    const auto beeld = LeesXpm(xpm);
-    ASSERT_EQ(beeld.Breedte, 3);
-    ASSERT_EQ(beeld.Hoogte, 2);
-    EXPECT_EQ(beeld.Kleuren, (std::vector<std::uint8_t>{Kastanje, Zilver, 14, 14, Kastanje, Zilver}));
+    const auto beeld = ReadXpm(xpm);
+    ASSERT_EQ(beeld.Width, 3);
+    ASSERT_EQ(beeld.Height, 2);
+    EXPECT_EQ(beeld.Colours, (std::vector<std::uint8_t>{Kastanje, Zilver, 14, 14, Kastanje, Zilver}));
 }
 
 }  // namespace

@@ -24,15 +24,15 @@ TEST(Plaatjes, qtReadsEachPictureToTheSameOpaquePixels) {
         SCOPED_TRACE(geval.naam);
         const QImage beeld(geval.xpm);
         ASSERT_FALSE(beeld.isNull());
-        const auto verwacht = quorvant::plaatjes::LeesXpm(geval.xpm);
-        ASSERT_EQ(beeld.width(), verwacht.Breedte);
-        ASSERT_EQ(beeld.height(), verwacht.Hoogte);
+        const auto verwacht = quorvant::plaatjes::ReadXpm(geval.xpm);
+        ASSERT_EQ(beeld.width(), verwacht.Width);
+        ASSERT_EQ(beeld.height(), verwacht.Height);
         EXPECT_FALSE(beeld.hasAlphaChannel());
         for (int y = 0; y < beeld.height(); ++y) {
             for (int x = 0; x < beeld.width(); ++x) {
                 const QRgb rgb = beeld.pixel(x, y);
                 EXPECT_EQ(qAlpha(rgb), 255);
-                ASSERT_EQ(rgb & 0xFFFFFFu, quorvant::plaatjes::StandaardPalet[verwacht.Kleur(x, y)])
+                ASSERT_EQ(rgb & 0xFFFFFFu, quorvant::plaatjes::StandardPalette[verwacht.ColourAt(x, y)])
                     << "pixel " << x << "," << y;
             }
         }

@@ -13,6 +13,7 @@
 
 #include "forms/Form.h"
 #include "forms/Image.h"
+#include "tests/support/WidgetAccess.h"
 #include "ui/Logos.h"
 
 namespace venstertest {
@@ -45,7 +46,7 @@ inline void VerwachtLogoDruk(const forms::TImage& logo) {
         {Qt::LeftButton, false, false},  {Qt::LeftButton, true, false},   {Qt::RightButton, false, false},
         {Qt::RightButton, true, true},   {Qt::MiddleButton, false, false}, {Qt::MiddleButton, true, true},
     };
-    QWidget* w = logo.Widget();
+    QWidget* w = WidgetOf(logo);
     const QPoint binnen = w->rect().center();
     const QPoint buiten(-30, 60);
     for (const Geval& g : gevallen) {

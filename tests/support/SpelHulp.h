@@ -42,6 +42,23 @@ private:
     std::size_t positie_ = 0;
 };
 
+// The draw of a game record that a window owns, steered by the test while the window lives:
+// new games draw from the clock, as the program's do, until Kies names the hidden codes of the
+// next ones, which it then plays as VasteTrekking does.
+class GestuurdeTrekking final : public Trekking {
+public:
+    void Kies(std::vector<LetterCode> codes) { gekozen_ = std::make_unique<VasteTrekking>(std::move(codes)); }
+
+    void Herzaai() override { Bron().Herzaai(); }
+    int Trek() override { return Bron().Trek(); }
+
+private:
+    Trekking& Bron() { return gekozen_ ? static_cast<Trekking&>(*gekozen_) : klok_; }
+
+    KlokTrekking klok_;
+    std::unique_ptr<VasteTrekking> gekozen_;
+};
+
 // A game whose new games draw the given hidden codes in turn; the first one is started.
 inline Spel SpelMet(std::vector<LetterCode> geheimeCodes) {
     Spel spel;
@@ -83,7 +100,13 @@ struct Opname {
     friend bool operator==(const Opname&, const Opname&) = default;
 };
 
-inline Opname NeemOp(const Spel& spel) { return {spel.GeheimeCode(), spel.Invoer(), spel.RijNr(), spel.Rijen()}; }
+inline Opname NeemOp(const Spel& spel) {
+    Opname opname{spel.GeheimeCode(), spel.Invoer(), spel.RijNr(), {}};
+    for (int r = 1; r <= AantalRijen; ++r) {
+        opname.Rijen[static_cast<std::size_t>(r - 1)] = spel.RijVan(r);
+    }
+    return opname;
+}
 
 // One turn of a whole game and all that it should give.
 struct Beurt {

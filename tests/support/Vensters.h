@@ -25,6 +25,7 @@
 #include "forms/Edit.h"
 #include "forms/Label.h"
 #include "tests/support/SpelHulp.h"
+#include "tests/support/WidgetAccess.h"
 #include "ui/Logos.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -36,18 +37,33 @@ namespace venstertest {
 
 // A left click in the middle of a control, as the mouse gives it.
 inline void Klik(const forms::TControl* control) {
-    QTest::mouseClick(control->Widget(), Qt::LeftButton, Qt::NoModifier, control->Widget()->rect().center());
+    QTest::mouseClick(WidgetOf(*control), Qt::LeftButton, Qt::NoModifier, WidgetOf(*control)->rect().center());
 }
 
 // A key pressed on the control that has the focus in `form` (or on the window itself).
 inline void Toets(const forms::TForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* doel = form.Widget()->focusWidget();
-    QTest::keyClick(doel ? doel : form.Widget(), key, modifiers);
+    QWidget* doel = WidgetOf(form)->focusWidget();
+    QTest::keyClick(doel ? doel : WidgetOf(form), key, modifiers);
 }
+
+// A key as the keyboard gives it, named for a test's messages.
+struct Aanslag {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* naam;
+};
+
+// Both Enter keys: the main block's Return and the keypad's Enter, which Qt tells apart.
+inline constexpr Aanslag Return{Qt::Key_Return, Qt::NoModifier, "Return"};
+inline constexpr Aanslag KeypadEnter{Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"};
+inline constexpr Aanslag EnterToetsen[] = {Return, KeypadEnter};
+inline constexpr Aanslag Spatie{Qt::Key_Space, Qt::NoModifier, "Space"};
+
+inline void Toets(const forms::TForm& form, const Aanslag& aanslag) { Toets(form, aanslag.key, aanslag.modifiers); }
 
 // The name of the control that has the focus in `form`.
 inline std::string FocusNaam(const forms::TForm& form) {
-    QWidget* w = form.Widget()->focusWidget();
+    QWidget* w = WidgetOf(form)->focusWidget();
     return w ? w->objectName().toStdString() : std::string();
 }
 
@@ -94,13 +110,26 @@ private:
 // and submit it, and write down the windows that opened.
 class HoofdvensterTest : public ::testing::Test {
 protected:
+    // A game record for the main window whose hidden codes the test chooses (NieuwSpelMet) for
+    // as long as the window has it; until then they come from the clock.
+    quorvant::Spel GestuurdSpel() {
+        auto trekking = std::make_unique<quorvant::test::GestuurdeTrekking>();
+        trekking_ = trekking.get();
+        quorvant::Spel spel;
+        spel.GebruikTrekking(std::move(trekking));
+        return spel;
+    }
+
     // Starts a new game through "Nieuw" whose hidden codes are the given ones, in turn.
     void NieuwSpelMet(std::vector<std::string_view> codes) {
+        if (trekking_ == nullptr) {
+            FAIL() << "the main window's game record draws on its own: start it with GestuurdSpel()";
+        }
         std::vector<quorvant::LetterCode> geheim;
         for (auto c : codes) {
             geheim.push_back(quorvant::Code(c));
         }
-        Zelvar->Spel().GebruikTrekking(std::make_unique<quorvant::test::VasteTrekking>(std::move(geheim)));
+        trekking_->Kies(std::move(geheim));
         Klik(Zelvar->Button3);
     }
 
@@ -132,6 +161,10 @@ protected:
 
     TZelvar* Zelvar = nullptr;
     std::vector<std::string> geopend;  // names of the windows the main window opened, in order
+
+    // The draw of the main window's record, which that record owns; none where the test gave the
+    // window a record of its own.
+    quorvant::test::GestuurdeTrekking* trekking_ = nullptr;
 };
 
 // The main window alone, built as start-up builds it but with nothing else: its own game record
@@ -146,7 +179,7 @@ protected:
         invallers_.clear();
         zelvar_.reset();
         application_.Initialize();
-        application_.CreateForm(zelvar_, quorvant::Spel(), vensters_, std::move(reeksTrekking));
+        application_.CreateForm(zelvar_, GestuurdSpel(), vensters_, std::move(reeksTrekking));
         const auto open = [this](forms::TForm& venster) {
             if (bijOpenen) {
                 bijOpenen(venster);
@@ -160,7 +193,7 @@ protected:
         vensters_ = {invallers_[0].get(), invallers_[1].get(), invallers_[2].get(), invallers_[3].get()};
         Zelvar = zelvar_.get();
         Zelvar->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Zelvar->Widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(*Zelvar)));
     }
 
     // Instead of writing the name down: run as a window opens, to look at the main window then.
@@ -180,26 +213,17 @@ protected:
     void SetUp() override { Opstarten(); }
 
     // Starts the window set afresh, as the program does, and shows the main window. The main
-    // window gets `spel` and `reeksTrekking`, as start-up gives it its own.
-    void Opstarten(quorvant::Spel spel = quorvant::Spel(),
-                   std::unique_ptr<quorvant::Trekking> reeksTrekking = std::make_unique<quorvant::KlokTrekking>()) {
+    // window gets a record whose hidden codes the test chooses, and `reeksTrekking` for "XXXX".
+    void Opstarten(std::unique_ptr<quorvant::Trekking> reeksTrekking = std::make_unique<quorvant::KlokTrekking>()) {
         vensters_.reset();
-        vensters_ = std::make_unique<Vensterset>(std::move(spel), std::move(reeksTrekking));
-        Zelvar = vensters_->Zelvar.get();
-        DlgBox1 = vensters_->DlgBox1.get();
-        UitdagingDlg = vensters_->UitdagingDlg.get();
-        GoedDlg = vensters_->GoedDlg.get();
-        StreepDlg = vensters_->StreepDlg.get();
-        Zelvar->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Zelvar->Widget()));
-        Application().OnModal = [this](forms::TForm& form) {
-            geopend.push_back(form.Name());
-            if (auto* ok = dynamic_cast<forms::TButton*>(form.FindComponent("OKBtn"))) {
-                Klik(ok);
-            } else {
-                form.Close();
-            }
-        };
+        Start(GestuurdSpel(), std::move(reeksTrekking));
+    }
+
+    // The same with a record of the test's own, `spel`, as start-up gives the main window its own.
+    void Opstarten(quorvant::Spel spel, std::unique_ptr<quorvant::Trekking> reeksTrekking) {
+        vensters_.reset();
+        trekking_ = nullptr;
+        Start(std::move(spel), std::move(reeksTrekking));
     }
 
     forms::TApplication& Application() const { return vensters_->Application; }
@@ -210,6 +234,25 @@ protected:
     TStreepDlg* StreepDlg = nullptr;
 
 private:
+    void Start(quorvant::Spel spel, std::unique_ptr<quorvant::Trekking> reeksTrekking) {
+        vensters_ = std::make_unique<Vensterset>(std::move(spel), std::move(reeksTrekking));
+        Zelvar = vensters_->Zelvar.get();
+        DlgBox1 = vensters_->DlgBox1.get();
+        UitdagingDlg = vensters_->UitdagingDlg.get();
+        GoedDlg = vensters_->GoedDlg.get();
+        StreepDlg = vensters_->StreepDlg.get();
+        Zelvar->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(*Zelvar)));
+        Application().OnModal = [this](forms::TForm& form) {
+            geopend.push_back(form.Name());
+            if (auto* ok = dynamic_cast<forms::TButton*>(form.FindComponent("OKBtn"))) {
+                Klik(ok);
+            } else {
+                form.Close();
+            }
+        };
+    }
+
     std::unique_ptr<Vensterset> vensters_;
 };
 

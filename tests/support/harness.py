@@ -207,20 +207,20 @@ class Openbox(X11WindowManager):
 
 
 class Weston:
-    """weston's headless backend as the desktop's Wayland compositor, with its debug protocol on,
-    so that a test can read what a program asked of it (weston-debug proto)."""
+    """weston's headless backend as the desktop's Wayland compositor, of the desktop's screen
+    size, with its debug protocol on, so that a test can read what a program asked of it
+    (weston-debug proto)."""
 
     SOCKET = "wayland-quorvant"
 
-    def __init__(self, screen="1280x1024"):
-        self.screen = screen
+    def __init__(self):
         # As a Wayland session sets it: Qt then takes its Wayland platform, and no X platform.
         self.program_env = {"WAYLAND_DISPLAY": self.SOCKET, "XDG_SESSION_TYPE": "wayland", "QT_QPA_PLATFORM": None}
 
     def start(self, desktop):
         if missing_tools("weston"):
             skip("weston is not installed (Debian package weston)")
-        width, height = self.screen.split("x")
+        width, height = desktop.screen.split("x")
         env = dict(desktop.env, WAYLAND_DISPLAY=self.SOCKET)
         desktop.spawn("weston", ["weston", "--backend=headless-backend.so", f"--socket={self.SOCKET}",
                                  f"--width={width}", f"--height={height}", "--idle-time=0", "--debug"],

@@ -119,7 +119,7 @@ TEST_F(BordTest, rowTwelveRevealsTheCodeAndATurnAfterItChangesNothing) {
         EXPECT_TRUE(geopend.empty());
         EXPECT_TRUE(quorvant::test::NeemOp(Zelvar->Spel()) == record);
         EXPECT_EQ(BordTeksten(*Zelvar), teksten);
-        EXPECT_TRUE(Zelvar->Button2->Widget()->isEnabled());
+        EXPECT_TRUE(WidgetOf(*Zelvar->Button2)->isEnabled());
     }
 }
 

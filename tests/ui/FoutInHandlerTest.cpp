@@ -93,7 +93,7 @@ TEST_F(FoutInHandlerTest, errorInAnyKindOfHandlerIsShownAndTheGameGoesOn) {
         Beoordeel("AABB");
         EXPECT_EQ(Zelvar->bz(rij)->Caption(), "1");
         EXPECT_EQ(Zelvar->bw(rij)->Caption(), "1");
-        EXPECT_TRUE(Zelvar->Widget()->isVisible());
+        EXPECT_TRUE(WidgetOf(*Zelvar)->isVisible());
         ++rij;
     }
 }
@@ -109,7 +109,7 @@ TEST_F(FoutInHandlerTest, errorInsideAModalWindowLeavesItOpenAndWorking) {
         geopend.push_back(form.Name());
         SluitVolgendBericht(gezien);
         Klik(DlgBox1->OKBtn);
-        nogOpen = form.Modal() && form.Widget()->isVisible();
+        nogOpen = form.Modal() && WidgetOf(form)->isVisible();
         DlgBox1->OKBtn->OnClick = nullptr;
         Klik(DlgBox1->OKBtn);
     };
@@ -118,7 +118,7 @@ TEST_F(FoutInHandlerTest, errorInsideAModalWindowLeavesItOpenAndWorking) {
     EXPECT_TRUE(gezien.getoond);
     EXPECT_EQ(gezien.tekst, "Sluiten mislukt");
     EXPECT_TRUE(nogOpen) << "the error closed the information window";
-    EXPECT_FALSE(DlgBox1->Widget()->isVisible());
+    EXPECT_FALSE(WidgetOf(*DlgBox1)->isVisible());
     // Back in the main window, which takes clicks again.
     NieuwSpelMet({"ABCD"});
     Beoordeel("AABB");

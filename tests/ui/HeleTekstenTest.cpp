@@ -26,10 +26,10 @@ protected:
             }
             for (const auto& control : form->Controls()) {
                 auto* label = dynamic_cast<forms::TLabel*>(control.get());
-                if (label == nullptr || !label->Widget()->isVisible()) {
+                if (label == nullptr || !WidgetOf(*label)->isVisible()) {
                     continue;
                 }
-                QWidget* w = label->Widget();
+                QWidget* w = WidgetOf(*label);
                 const int breed = w->fontMetrics().horizontalAdvance(QString::fromStdString(label->Caption()));
                 EXPECT_LE(breed, w->width()) << stap << ": " << form->Name() << "." << label->Name() << " \""
                                              << label->Caption() << "\" needs " << breed << " px";

@@ -24,14 +24,14 @@ constexpr int Factor = 2;
 // The picture `xpm` blown up by `factor` stands at `plek` of `beeld` (device pixels): every
 // pixel a square of its own colour, none mixed with a neighbour by smoothing.
 void VerwachtHeelPixelig(const QImage& beeld, QPoint plek, int factor, const char* const* xpm) {
-    const auto logo = quorvant::plaatjes::LeesXpm(xpm);
-    ASSERT_GE(beeld.width(), plek.x() + logo.Breedte * factor);
-    ASSERT_GE(beeld.height(), plek.y() + logo.Hoogte * factor);
+    const auto logo = quorvant::plaatjes::ReadXpm(xpm);
+    ASSERT_GE(beeld.width(), plek.x() + logo.Width * factor);
+    ASSERT_GE(beeld.height(), plek.y() + logo.Height * factor);
     int fout = 0;
-    for (int y = 0; y < logo.Hoogte * factor; ++y) {
-        for (int x = 0; x < logo.Breedte * factor; ++x) {
+    for (int y = 0; y < logo.Height * factor; ++y) {
+        for (int x = 0; x < logo.Width * factor; ++x) {
             const QRgb rgb = beeld.pixel(plek.x() + x, plek.y() + y) & 0xFFFFFFu;
-            if (rgb != quorvant::plaatjes::StandaardPalet[logo.Kleur(x / factor, y / factor)] && fout++ < 5) {
+            if (rgb != quorvant::plaatjes::StandardPalette[logo.ColourAt(x / factor, y / factor)] && fout++ < 5) {
                 ADD_FAILURE() << "device pixel " << x << "," << y << " is #" << std::hex << rgb;
             }
         }
@@ -54,8 +54,8 @@ bool FijnerDanDubbel(const QImage& beeld, QRect vak) {
 }
 
 QRect InApparaatPixels(const forms::TControl& control) {
-    const QPoint linksBoven = control.Widget()->mapTo(control.Widget()->window(), QPoint(0, 0));
-    return QRect(linksBoven * Factor, control.Widget()->size() * Factor);
+    const QPoint linksBoven = WidgetOf(control)->mapTo(WidgetOf(control)->window(), QPoint(0, 0));
+    return QRect(linksBoven * Factor, WidgetOf(control)->size() * Factor);
 }
 
 class HoogDpiTest : public VenstersTest {};
@@ -63,7 +63,7 @@ class HoogDpiTest : public VenstersTest {};
 // Guards the scale: a window that does not grow with the ratio, or grows by other than it,
 // loses its layout's proportions on a high-density screen.
 TEST_F(HoogDpiTest, eachWindowGrabsAtTwiceItsSizeWithTextAtTheFinerResolution) {
-    ASSERT_DOUBLE_EQ(Zelvar->Widget()->devicePixelRatioF(), Factor);
+    ASSERT_DOUBLE_EQ(WidgetOf(*Zelvar)->devicePixelRatioF(), Factor);
     const struct {
         forms::TForm* form;
         int breedte, hoogte;
@@ -78,8 +78,8 @@ TEST_F(HoogDpiTest, eachWindowGrabsAtTwiceItsSizeWithTextAtTheFinerResolution) {
     for (const auto& v : vensters) {
         SCOPED_TRACE(v.form->Name());
         v.form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(v.form->Widget()));
-        const QPixmap grab = v.form->Widget()->grab();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(*v.form)));
+        const QPixmap grab = WidgetOf(*v.form)->grab();
         EXPECT_DOUBLE_EQ(grab.devicePixelRatio(), Factor);
         EXPECT_EQ(grab.size(), QSize(v.breedte, v.hoogte) * Factor);
         // Every control keeps its 96-dpi place and size, in logical pixels.
@@ -90,7 +90,7 @@ TEST_F(HoogDpiTest, eachWindowGrabsAtTwiceItsSizeWithTextAtTheFinerResolution) {
         EXPECT_TRUE(FijnerDanDubbel(grab.toImage(), InApparaatPixels(*v.tekst)))
             << v.tekst->Name() << "'s text looks drawn at 96 dpi and doubled";
         if (v.form != Zelvar) {
-            v.form->Widget()->hide();
+            WidgetOf(*v.form)->hide();
         }
     }
 }
@@ -99,10 +99,10 @@ TEST_F(HoogDpiTest, eachWindowGrabsAtTwiceItsSizeWithTextAtTheFinerResolution) {
 TEST_F(HoogDpiTest, logosArePaintedInWholePixels) {
     for (const forms::TForm* form : {static_cast<forms::TForm*>(Zelvar), static_cast<forms::TForm*>(DlgBox1)}) {
         SCOPED_TRACE(form->Name());
-        form->Widget()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+        WidgetOf(*form)->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(*form)));
         const auto* logo = form->FindComponent("Image1");
-        VerwachtHeelPixelig(form->Widget()->grab().toImage(), InApparaatPixels(*logo).topLeft(), Factor,
+        VerwachtHeelPixelig(WidgetOf(*form)->grab().toImage(), InApparaatPixels(*logo).topLeft(), Factor,
                             quorvant::plaatjes::Logo());
     }
 }
@@ -111,20 +111,20 @@ TEST_F(HoogDpiTest, logosArePaintedInWholePixels) {
 TEST_F(HoogDpiTest, windowIconsComeInWholePixelsAtEverySize) {
     for (const int grootte : {32, 64, 128, 256}) {
         SCOPED_TRACE(grootte);
-        const QPixmap icoon = Zelvar->Widget()->windowIcon().pixmap(QSize(grootte, grootte) / Factor, Factor);
+        const QPixmap icoon = WidgetOf(*Zelvar)->windowIcon().pixmap(QSize(grootte, grootte) / Factor, Factor);
         ASSERT_EQ(icoon.size(), QSize(grootte, grootte));
         VerwachtHeelPixelig(icoon.toImage(), QPoint(0, 0), grootte / 32, quorvant::plaatjes::Logo());
     }
-    const QPixmap info = DlgBox1->Widget()->windowIcon().pixmap(QSize(32, 32), Factor);
+    const QPixmap info = WidgetOf(*DlgBox1)->windowIcon().pixmap(QSize(32, 32), Factor);
     VerwachtHeelPixelig(info.toImage(), QPoint(0, 0), Factor, quorvant::plaatjes::InfoIcoon());
     // Between whole ratios the pixels are repeated unevenly, but no colour is mixed.
-    const auto logo = quorvant::plaatjes::LeesXpm(quorvant::plaatjes::Logo());
+    const auto logo = quorvant::plaatjes::ReadXpm(quorvant::plaatjes::Logo());
     std::set<QRgb> eigen;
-    for (const std::uint8_t kleur : logo.Kleuren) {
-        eigen.insert(quorvant::plaatjes::StandaardPalet[kleur]);
+    for (const std::uint8_t kleur : logo.Colours) {
+        eigen.insert(quorvant::plaatjes::StandardPalette[kleur]);
     }
     for (const double ratio : {1.25, 1.5}) {
-        const QImage icoon = Zelvar->Widget()->windowIcon().pixmap(QSize(32, 32), ratio).toImage();
+        const QImage icoon = WidgetOf(*Zelvar)->windowIcon().pixmap(QSize(32, 32), ratio).toImage();
         ASSERT_EQ(icoon.size(), QSize(32, 32) * ratio);
         std::set<QRgb> gezien;
         for (int y = 0; y < icoon.height(); ++y) {

@@ -80,41 +80,53 @@ TEST_F(InfoTest, helpTextHasItsHeadLinesSixBlocksAndClosingLines) {
 }
 
 // Guards the keys of the first opening: centred, the focus on "Sluiten", Escape closing nothing,
-// Enter closing it through "Info".
+// Return or the keypad's Enter closing it through "Info".
 TEST_F(InfoTest, enterOnTheFirstOpeningClosesItEscapeDoesNot) {
-    std::string focus;
-    bool openNaEscape = false;
-    QPoint midden;
-    Application().OnModal = [&](forms::TForm& form) {
-        geopend.push_back(form.Name());
-        focus = FocusNaam(form);
-        midden = form.Widget()->frameGeometry().center();  // the whole window, frame included
-        Toets(form, Qt::Key_Escape);
-        openNaEscape = form.Visible() && form.Modal();
-        Toets(form, Qt::Key_Return);
-    };
-    Klik(Zelvar->Button4);
-    EXPECT_EQ(geopend, std::vector<std::string>{"DlgBox1"});
-    EXPECT_EQ(focus, "OKBtn");
-    EXPECT_TRUE(openNaEscape);
-    EXPECT_FALSE(DlgBox1->Visible());
-    EXPECT_EQ(DlgBox1->ModalResult(), forms::mrOk);
-    const QPoint scherm = QGuiApplication::primaryScreen()->availableGeometry().center();
-    EXPECT_LE(std::abs(midden.x() - scherm.x()), 2);
-    EXPECT_LE(std::abs(midden.y() - scherm.y()), 2);
+    for (const Aanslag& enter : EnterToetsen) {
+        SCOPED_TRACE(enter.naam);
+        Opstarten();
+        geopend.clear();
+        std::string focus;
+        bool openNaEscape = false;
+        QPoint midden;
+        Application().OnModal = [&](forms::TForm& form) {
+            geopend.push_back(form.Name());
+            focus = FocusNaam(form);
+            midden = WidgetOf(form)->frameGeometry().center();  // the whole window, frame included
+            Toets(form, Qt::Key_Escape);
+            openNaEscape = form.Visible() && form.Modal();
+            Toets(form, enter);
+            // A key that closed nothing would leave the modal loop running: end it with the cancel
+            // result, which the checks below report.
+            if (form.Visible()) {
+                form.Close();
+            }
+        };
+        Klik(Zelvar->Button4);
+        EXPECT_EQ(geopend, std::vector<std::string>{"DlgBox1"});
+        EXPECT_EQ(focus, "OKBtn");
+        EXPECT_TRUE(openNaEscape);
+        EXPECT_FALSE(DlgBox1->Visible());
+        EXPECT_EQ(DlgBox1->ModalResult(), forms::mrOk);
+        const QPoint scherm = QGuiApplication::primaryScreen()->availableGeometry().center();
+        EXPECT_LE(std::abs(midden.x() - scherm.x()), 2);
+        EXPECT_LE(std::abs(midden.y() - scherm.y()), 2);
+    }
 }
 
-// Guards the memo: Tab reaches it, Enter there makes a new line instead of closing, and what
-// was typed (and where the focus was) is kept for the next opening, until a restart.
+// Guards the memo: Tab reaches it, Enter there (either key) makes a new line instead of closing,
+// and what was typed (and where the focus was) is kept for the next opening, until a restart.
 TEST_F(InfoTest, textTypedInTheMemoStaysUntilTheProgramEnds) {
-    const std::string getypt = "Hallo\n" + std::string(Helptekst);
+    const std::string getypt = "Hallo\nJa\n" + std::string(Helptekst);
     std::string focusNaTab;
     bool openNaEnter = false;
     Application().OnModal = [&](forms::TForm& form) {
         Toets(form, Qt::Key_Tab);
         focusNaTab = FocusNaam(form);
-        QTest::keyClicks(form.Widget()->focusWidget(), "Hallo");
+        QTest::keyClicks(WidgetOf(form)->focusWidget(), "Hallo");
         Toets(form, Qt::Key_Return);
+        QTest::keyClicks(WidgetOf(form)->focusWidget(), "Ja");
+        Toets(form, KeypadEnter);
         openNaEnter = form.Visible() && form.Modal();
         Klik(DlgBox1->OKBtn);
     };
@@ -146,9 +158,9 @@ TEST_F(InfoTest, textTypedInTheMemoStaysUntilTheProgramEnds) {
 // right or middle press released outside leaves the pressed logo.
 TEST_F(InfoTest, logoPressShowsThePressedPictureUntilItsRelease) {
     Application().OnModal = [&](forms::TForm& form) {
-        QWidget* logo = DlgBox1->Image1->Widget();
+        QWidget* logo = WidgetOf(*DlgBox1->Image1);
         // Bevel3 lies on top of the logo but must not catch its clicks.
-        EXPECT_EQ(form.Widget()->childAt(logo->mapTo(form.Widget(), logo->rect().center())), logo);
+        EXPECT_EQ(WidgetOf(form)->childAt(logo->mapTo(WidgetOf(form), logo->rect().center())), logo);
         VerwachtLogoDruk(*DlgBox1->Image1);
         EXPECT_TRUE(form.Visible() && form.Modal()) << "the logo opens and closes nothing";
         Klik(DlgBox1->OKBtn);

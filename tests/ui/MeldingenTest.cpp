@@ -18,8 +18,8 @@ protected:
     // A label is fitted to its text when its window is first shown, as a player first sees it.
     void ToonElkVensterEenKeer() {
         for (const auto& form : Application().Forms()) {
-            form->Widget()->show();
-            form->Widget()->hide();
+            WidgetOf(*form)->show();
+            WidgetOf(*form)->hide();
         }
     }
 };
@@ -44,7 +44,7 @@ TEST_F(MeldingenTest, everyFixedLabelShowsItsWholeText) {
             if (label == nullptr) {
                 continue;
             }
-            QWidget* w = label->Widget();
+            QWidget* w = WidgetOf(*label);
             const int breed = w->fontMetrics().horizontalAdvance(QString::fromStdString(label->Caption()));
             EXPECT_LE(breed, w->width()) << form->Name() << "." << label->Name() << " \"" << label->Caption() << "\"";
         }
@@ -59,23 +59,23 @@ TEST_F(MeldingenTest, aNarrowedLabelWouldNotFitOneStretchWider) {
     for (const auto& form : Application().Forms()) {
         for (const auto& control : form->Controls()) {
             auto* label = dynamic_cast<forms::TLabel*>(control.get());
-            const int rek = label == nullptr ? QFont::AnyStretch : label->Widget()->font().stretch();
+            const int rek = label == nullptr ? QFont::AnyStretch : WidgetOf(*label)->font().stretch();
             if (rek == QFont::AnyStretch || rek == QFont::Unstretched) {
                 continue;
             }
             ++versmald;
-            QFont breder = label->Widget()->font();
+            QFont breder = WidgetOf(*label)->font();
             breder.setStretch(breder.stretch() + 1);
             EXPECT_GT(QFontMetrics(breder).horizontalAdvance(QString::fromStdString(label->Caption())),
-                      label->Widget()->width())
+                      WidgetOf(*label)->width())
                 << form->Name() << "." << label->Name() << " at stretch " << rek;
         }
     }
     EXPECT_GE(versmald, 1) << "the stand-in fonts narrow at least \"Goed!\"";
 }
 
-// Guards the keyboard of a modal message: Escape leaves it open, Enter and Space close it;
-// the close box closes it too, with the cancel result.
+// Guards the keyboard of a modal message: Escape leaves it open, Return, the keypad's Enter and
+// Space close it; the close box closes it too, with the cancel result.
 TEST_F(MeldingenTest, enterSpaceAndCloseBoxCloseAMessageEscapeDoesNot) {
     struct Geval {
         forms::TForm* venster;
@@ -83,8 +83,9 @@ TEST_F(MeldingenTest, enterSpaceAndCloseBoxCloseAMessageEscapeDoesNot) {
         int resultaat;
     };
     const Geval gevallen[] = {
-        {GoedDlg, "enter", forms::mrOk},          {GoedDlg, "space", forms::mrOk},
-        {GoedDlg, "closebox", forms::mrCancel},   {UitdagingDlg, "enter", forms::mrOk},
+        {GoedDlg, "enter", forms::mrOk},          {GoedDlg, "keypad enter", forms::mrOk},
+        {GoedDlg, "space", forms::mrOk},          {GoedDlg, "closebox", forms::mrCancel},
+        {UitdagingDlg, "enter", forms::mrOk},     {UitdagingDlg, "keypad enter", forms::mrOk},
         {UitdagingDlg, "space", forms::mrOk},     {UitdagingDlg, "closebox", forms::mrCancel},
     };
     for (const Geval& g : gevallen) {
@@ -97,11 +98,18 @@ TEST_F(MeldingenTest, enterSpaceAndCloseBoxCloseAMessageEscapeDoesNot) {
             const std::string manier = g.manier;
             if (manier == "enter") {
                 Toets(form, Qt::Key_Return);
+            } else if (manier == "keypad enter") {
+                Toets(form, KeypadEnter);
             } else if (manier == "space") {
                 Toets(form, Qt::Key_Space);
             } else {
                 QCloseEvent sluit;
-                QApplication::sendEvent(form.Widget(), &sluit);
+                QApplication::sendEvent(WidgetOf(form), &sluit);
+            }
+            // A key that closed nothing would leave the modal loop running: end it with the cancel
+            // result, which the checks below report.
+            if (form.Visible()) {
+                form.Close();
             }
         };
         EXPECT_EQ(g.venster->ShowModal(), g.resultaat) << g.venster->Name() << " " << g.manier;
@@ -116,9 +124,9 @@ TEST_F(MeldingenTest, aMovedMessageOpensWhereItWasLeft) {
     QPoint eerste;
     QRect venster;  // the whole window, frame included
     Application().OnModal = [&](forms::TForm& form) {
-        eerste = form.Widget()->pos();
-        venster = form.Widget()->frameGeometry();
-        form.Widget()->move(eerste + QPoint(40, 30));
+        eerste = WidgetOf(form)->pos();
+        venster = WidgetOf(form)->frameGeometry();
+        WidgetOf(form)->move(eerste + QPoint(40, 30));
         Klik(form.FindComponent("OKBtn"));
     };
     GoedDlg->ShowModal();
@@ -127,7 +135,7 @@ TEST_F(MeldingenTest, aMovedMessageOpensWhereItWasLeft) {
     EXPECT_LE(std::abs(venster.center().y() - scherm.center().y()), 2);
     QPoint tweede;
     Application().OnModal = [&](forms::TForm& form) {
-        tweede = form.Widget()->pos();
+        tweede = WidgetOf(form)->pos();
         Klik(form.FindComponent("OKBtn"));
     };
     GoedDlg->ShowModal();

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace venstertest;
 
@@ -19,20 +21,21 @@ namespace {
 // gives it: that is where Qt holds back input from a window behind a modal one, which a click
 // sent to the widget itself would go round.
 void KlikVanBuiten(const forms::TControl* control) {
-    QWidget* w = control->Widget();
+    QWidget* w = WidgetOf(*control);
     QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       w->mapTo(w->window(), w->rect().center()));
 }
 
-// `key` given to the QWindow of `control`'s window while `control` holds that window's focus.
-void ToetsVanBuiten(const forms::TControl* control, Qt::Key key) {
-    control->Widget()->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(control->Widget()->window()->windowHandle(), key);
+// A key given to the QWindow of `control`'s window while `control` holds that window's focus.
+void ToetsVanBuiten(const forms::TControl* control, const Aanslag& aanslag) {
+    WidgetOf(*control)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(WidgetOf(*control)->window()->windowHandle(), aanslag.key, aanslag.modifiers);
 }
 
 struct Invoer {
-    const char* naam;
+    std::string naam;
     std::function<void()> geef;
+    bool sluitKladblok = false;  // it closes the notepad, where the others change its rows
 };
 
 // Each window that a modal window must hold, with the input that would change something there.
@@ -56,29 +59,41 @@ class ModaalTest : public VenstersTest {
 protected:
     // Input to the main window that changes the game when it arrives.
     std::vector<Invoer> InvoerVoorHoofdvenster() const {
-        return {
+        std::vector<Invoer> invoer = {
             {"click on Geef een beoordeling", [this] { KlikVanBuiten(Zelvar->Button2); }},
             {"click on Nieuw", [this] { KlikVanBuiten(Zelvar->Button3); }},
             {"click on the first letter's up button", [this] { KlikVanBuiten(Zelvar->Button5); }},
-            {"Return on Geef een beoordeling", [this] { ToetsVanBuiten(Zelvar->Button2, Qt::Key_Return); }},
-            {"Space on the first letter's up button", [this] { ToetsVanBuiten(Zelvar->Button5, Qt::Key_Space); }},
+            {"Space on the first letter's up button", [this] { ToetsVanBuiten(Zelvar->Button5, Spatie); }},
         };
+        for (const Aanslag& enter : EnterToetsen) {
+            invoer.push_back({std::string(enter.naam) + " on Geef een beoordeling",
+                              [this, enter] { ToetsVanBuiten(Zelvar->Button2, enter); }});
+        }
+        return invoer;
     }
 
     // Input to the open notepad that moves a letter, resets the rows or closes it when it arrives;
     // Kladblok() has set rows E and F aside, so "Herstel" and the side labels have work to do.
     std::vector<Invoer> InvoerVoorKladblok() const {
-        return {
+        std::vector<Invoer> invoer = {
             {"click on the notepad's middle C", [this] { KlikVanBuiten(StreepDlg->L(3)); }},
             {"click on the notepad's E in Uit", [this] { KlikVanBuiten(StreepDlg->W(5)); }},
             {"click on the notepad's F in In", [this] { KlikVanBuiten(StreepDlg->Z(6)); }},
             {"click on the notepad's In button of G", [this] { KlikVanBuiten(StreepDlg->ZK(7)); }},
             {"click on the notepad's Uit button of H", [this] { KlikVanBuiten(StreepDlg->WK(8)); }},
             {"click on the notepad's Herstel", [this] { KlikVanBuiten(StreepDlg->Button1); }},
-            {"Return on the notepad's Sluiten", [this] { ToetsVanBuiten(StreepDlg->OKBtn, Qt::Key_Return); }},
-            {"Return on the notepad's Uit button of K",
-             [this] { ToetsVanBuiten(StreepDlg->WK(11), Qt::Key_Return); }},
         };
+        // Enter presses the focused button, and "Sluiten" (the default) only where it has the focus.
+        for (const Aanslag& enter : EnterToetsen) {
+            const std::string naam = enter.naam;
+            invoer.push_back(
+                {naam + " on the notepad's Sluiten", [this, enter] { ToetsVanBuiten(StreepDlg->OKBtn, enter); }, true});
+            invoer.push_back(
+                {naam + " on the notepad's Herstel", [this, enter] { ToetsVanBuiten(StreepDlg->Button1, enter); }});
+            invoer.push_back({naam + " on the notepad's Uit button of K",
+                              [this, enter] { ToetsVanBuiten(StreepDlg->WK(11), enter); }});
+        }
+        return invoer;
     }
 
     // The notepad open, every row in the middle but E in Uit and F in In.
@@ -191,7 +206,12 @@ TEST_F(ModaalTest, theSameClicksAndKeysTakeEffectWithoutAModalWindow) {
         const Toestand voor = Neem();
         invoer.geef();
         const Toestand na = Neem();
-        EXPECT_TRUE(na.kladblok != voor.kladblok || na.zichtbaar != voor.zichtbaar) << invoer.naam;
+        if (invoer.sluitKladblok) {
+            EXPECT_NE(na.zichtbaar, voor.zichtbaar) << invoer.naam;
+        } else {
+            EXPECT_NE(na.kladblok, voor.kladblok) << invoer.naam;
+            EXPECT_EQ(na.zichtbaar, voor.zichtbaar) << invoer.naam << " closed the notepad";
+        }
         EXPECT_TRUE(na.spel == voor.spel) << invoer.naam;
         EXPECT_TRUE(geopend.empty()) << invoer.naam;
     }

@@ -58,7 +58,7 @@ TEST_F(StartTest, theFirstHiddenCodeIsDrawnBeforeTheOtherFourWindowsExist) {
     std::vector<std::vector<std::string>> bijTrekking;
     quorvant::Spel spel;
     spel.GebruikTrekking(std::make_unique<KijkendeTrekking>(bijTrekking));
-    Opstarten(std::move(spel));
+    Opstarten(std::move(spel), std::make_unique<quorvant::KlokTrekking>());
     ASSERT_EQ(bijTrekking.size(), 1u) << "one new game during start-up";
     EXPECT_EQ(bijTrekking[0], std::vector<std::string>{"Zelvar"});
     EXPECT_EQ(quorvant::Tekst(Zelvar->Spel().GeheimeCode()), "AAAA");
@@ -77,7 +77,7 @@ TEST_F(StartTest, everyWindowHasItsCaptionClientSizeAndFixedFrame) {
         {StreepDlg, "Elimineer...", 168, 546},
     };
     for (const Venster& v : vensters) {
-        QWidget* w = v.form->Widget();
+        QWidget* w = WidgetOf(*v.form);
         EXPECT_EQ(v.form->Caption(), v.titel);
         EXPECT_EQ(w->windowTitle().toStdString(), v.titel);
         EXPECT_EQ(w->size(), QSize(v.breedte, v.hoogte)) << v.titel;
@@ -148,26 +148,26 @@ TEST_F(StartTest, tabOrderFollowsTheTableFromButton2) {
     Toets(*Zelvar, Qt::Key_Backtab);
     EXPECT_EQ(FocusNaam(*Zelvar), "p11");
 
-    std::vector<std::string> verwacht = {"p11", "Button2", "p12", "p13", "p14"};
-    for (int r = 2; r <= 12; ++r) {
-        for (int k = 1; k <= 4; ++k) {
-            verwacht.push_back("p" + std::to_string(r) + std::to_string(k));
-        }
+    // The whole table, as a reader checks it against the window description.
+    const std::vector<std::string> verwacht = {
+        "p11", "Button2", "p12", "p13", "p14",
+        "p21", "p22", "p23", "p24", "p31", "p32", "p33", "p34",
+        "p41", "p42", "p43", "p44", "p51", "p52", "p53", "p54",
+        "p61", "p62", "p63", "p64", "p71", "p72", "p73", "p74",
+        "p81", "p82", "p83", "p84", "p91", "p92", "p93", "p94",
+        "p101", "p102", "p103", "p104", "p111", "p112", "p113", "p114",
+        "p121", "p122", "p123", "p124",
+        "Button1", "Button3", "Code1", "Code2", "Code3", "Code4", "Invul1", "Invul2", "Invul3", "Invul4",
+        "Button5", "Button6", "Button7", "Button8", "Button9", "Button10", "Button11", "Button12", "Button4",
+        "Aantal_1", "Aantal_2", "Aantal_3", "Aantal_4", "Aantal_5", "Aantal_6",
+        "Aantal_7", "Aantal_8", "Aantal_9", "Aantal_10", "Aantal_11", "Aantal_12",
+        "AbcdKnop", "IjklKnop", "EfghKnop", "Vast1", "Vast2", "vast3", "vast4", "RandomKnop", "Button13",
+    };
+    WidgetOf(*Zelvar->p(1, 1))->setFocus(Qt::TabFocusReason);
+    const std::vector<std::string> gezien = TabRonde(*Zelvar, verwacht.size());
+    for (std::size_t i = 0; i < verwacht.size(); ++i) {
+        EXPECT_EQ(gezien[i], verwacht[i]) << "tab stop " << i + 1;
     }
-    for (const char* naam : {"Button1", "Button3", "Code1", "Code2", "Code3", "Code4", "Invul1", "Invul2",
-                             "Invul3", "Invul4", "Button5", "Button6", "Button7", "Button8", "Button9",
-                             "Button10", "Button11", "Button12", "Button4"}) {
-        verwacht.push_back(naam);
-    }
-    for (int r = 1; r <= 12; ++r) {
-        verwacht.push_back("Aantal_" + std::to_string(r));
-    }
-    for (const char* naam :
-         {"AbcdKnop", "IjklKnop", "EfghKnop", "Vast1", "Vast2", "vast3", "vast4", "RandomKnop", "Button13"}) {
-        verwacht.push_back(naam);
-    }
-    Zelvar->p(1, 1)->Widget()->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(TabRonde(*Zelvar, verwacht.size()), verwacht);
     EXPECT_EQ(FocusNaam(*Zelvar), "p11") << "the order wraps round";
 }
 
@@ -179,11 +179,11 @@ TEST_F(StartTest, noTypingReachesAnyEditBox) {
             continue;
         }
         const std::string voor = edit->Text();
-        edit->Widget()->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(edit->Widget(), "XY 7");
-        QTest::keyClick(edit->Widget(), Qt::Key_Backspace);
-        QTest::keyClick(edit->Widget(), Qt::Key_Delete);
-        QTest::keyClick(edit->Widget(), Qt::Key_V, Qt::ControlModifier);
+        WidgetOf(*edit)->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(WidgetOf(*edit), "XY 7");
+        QTest::keyClick(WidgetOf(*edit), Qt::Key_Backspace);
+        QTest::keyClick(WidgetOf(*edit), Qt::Key_Delete);
+        QTest::keyClick(WidgetOf(*edit), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(edit->Text(), voor) << edit->Name();
         EXPECT_EQ(FocusNaam(*Zelvar), edit->Name()) << "read-only boxes still take the focus";
     }
@@ -193,30 +193,32 @@ TEST_F(StartTest, noTypingReachesAnyEditBox) {
 // Guards Escape: no window has a cancel button, so it closes nothing.
 TEST_F(StartTest, escapeClosesNothing) {
     Toets(*Zelvar, Qt::Key_Escape);
-    Zelvar->p(5, 2)->Widget()->setFocus();
+    WidgetOf(*Zelvar->p(5, 2))->setFocus();
     Toets(*Zelvar, Qt::Key_Escape);
     EXPECT_TRUE(Zelvar->Visible());
     EXPECT_FALSE(Application().Terminated());
 }
 
-// Guards Enter and Space in the main window: they press the focused button, and nothing
-// while an edit box has the focus (the window has no default button).
+// Guards Enter and Space in the main window: Return, the keypad's Enter and Space press the
+// focused button, and nothing while an edit box has the focus (the window has no default button).
 TEST_F(StartTest, enterAndSpacePressOnlyTheFocusedButton) {
-    NieuwSpelMet({"LLLL"});
-    Zelvar->Button2->Widget()->setFocus(Qt::TabFocusReason);
-    Toets(*Zelvar, Qt::Key_Return);
-    EXPECT_EQ(Zelvar->Spel().RijNr(), 2);
-    Toets(*Zelvar, Qt::Key_Space);
-    EXPECT_EQ(Zelvar->Spel().RijNr(), 3);
-    for (const char* naam : {"p73", "Invul2", "Aantal_1", "Code4"}) {
-        Zelvar->FindComponent(naam)->Widget()->setFocus(Qt::TabFocusReason);
-        Toets(*Zelvar, Qt::Key_Return);
-        Toets(*Zelvar, Qt::Key_Enter);
-        EXPECT_EQ(Zelvar->Spel().RijNr(), 3) << naam;
+    const Aanslag aanslagen[] = {Return, KeypadEnter, Spatie};
+    for (const Aanslag& t : aanslagen) {
+        NieuwSpelMet({"LLLL"});
+        ASSERT_TRUE(ZetInvoer("AAAA"));
+        WidgetOf(*Zelvar->Button2)->setFocus(Qt::TabFocusReason);
+        Toets(*Zelvar, t);
+        EXPECT_EQ(Zelvar->Spel().RijNr(), 2) << t.naam << " on Geef een beoordeling";
+        const int rij = Zelvar->Spel().RijNr();
+        for (const char* naam : {"p73", "Invul2", "Aantal_1", "Code4"}) {
+            WidgetOf(*Zelvar->FindComponent(naam))->setFocus(Qt::TabFocusReason);
+            Toets(*Zelvar, t);
+            EXPECT_EQ(Zelvar->Spel().RijNr(), rij) << t.naam << " on " << naam;
+        }
+        WidgetOf(*Zelvar->Button5)->setFocus(Qt::TabFocusReason);
+        Toets(*Zelvar, t);
+        EXPECT_EQ(Zelvar->Invul(1)->Text(), "B") << t.naam << " on the first letter's up button";
     }
-    Zelvar->Button5->Widget()->setFocus(Qt::TabFocusReason);
-    Toets(*Zelvar, Qt::Key_Return);
-    EXPECT_EQ(Zelvar->Invul(1)->Text(), "B");
     EXPECT_TRUE(geopend.empty());
 }
 

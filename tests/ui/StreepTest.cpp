@@ -61,7 +61,7 @@ protected:
     void SetUp() override {
         VenstersTest::SetUp();
         Klik(Zelvar->Button13);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(StreepDlg->Widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(*StreepDlg)));
     }
 
     // The control a player clicks for `actie` in row `rij`.
@@ -106,10 +106,10 @@ protected:
     // A left click at `lokaal` in the control, delivered to whatever widget the window has there,
     // so a click that another control would catch does not count.
     void KlikOp(const forms::TControl* control, QPoint lokaal) const {
-        QWidget* venster = StreepDlg->Widget();
-        const QPoint punt = control->Widget()->mapTo(venster, lokaal);
+        QWidget* venster = WidgetOf(*StreepDlg);
+        const QPoint punt = WidgetOf(*control)->mapTo(venster, lokaal);
         QWidget* onder = venster->childAt(punt);
-        ASSERT_EQ(onder, control->Widget()) << control->Name() << " at " << lokaal.x() << "," << lokaal.y();
+        ASSERT_EQ(onder, WidgetOf(*control)) << control->Name() << " at " << lokaal.x() << "," << lokaal.y();
         QTest::mouseClick(onder, Qt::LeftButton, Qt::NoModifier, onder->mapFrom(venster, punt));
     }
 
@@ -185,7 +185,7 @@ TEST_F(StreepTest, aClickAnywhereInABlankLabelsBoxActs) {
                 voor[static_cast<std::size_t>(r - 1)] = g.van;
                 ZetPlaatsen(voor);
                 const forms::TControl* label = Doel(g.actie, r);
-                ASSERT_EQ(label->Widget()->size(), QSize(17, 25)) << label->Name();
+                ASSERT_EQ(WidgetOf(*label)->size(), QSize(17, 25)) << label->Name();
                 KlikOp(label, hoek);
                 EXPECT_EQ(PlaatsVan(r), Na(g.van, g.actie))
                     << label->Name() << " at " << hoek.x() << "," << hoek.y();
@@ -203,7 +203,7 @@ TEST_F(StreepTest, firstShowingHasAllLettersInTheMiddleAndEnterClosesEscapeDoesN
     // Designed at 731, 102; the offscreen platform's screen is 800 wide, so the window is moved in
     // just far enough to end at its right edge.
     const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(StreepDlg->Widget()->pos(), QPoint(std::min(731, scherm.right() + 1 - 168), 102));
+    EXPECT_EQ(WidgetOf(*StreepDlg)->pos(), QPoint(std::min(731, scherm.right() + 1 - 168), 102));
     const char* letters[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"};
     for (int r = 1; r <= 12; ++r) {
         EXPECT_EQ(StreepDlg->L(r)->Caption(), letters[r - 1]);
@@ -268,7 +268,7 @@ TEST_F(StreepTest, herstelPutsEveryRowBackInTheMiddle) {
 TEST_F(StreepTest, placementsSurviveClosingReopeningAndNewGames) {
     const std::string stand = "IUMIUMMUIIMU";
     ZetPlaatsen(stand);
-    StreepDlg->Widget()->move(500, 200);
+    WidgetOf(*StreepDlg)->move(500, 200);
 
     Klik(StreepDlg->OKBtn);
     EXPECT_FALSE(StreepDlg->Visible());
@@ -276,7 +276,7 @@ TEST_F(StreepTest, placementsSurviveClosingReopeningAndNewGames) {
     Klik(Zelvar->Button13);
     EXPECT_TRUE(StreepDlg->Visible());
     EXPECT_EQ(Plaatsen(), stand) << "after Sluiten, Nieuw, Elimineer";
-    EXPECT_EQ(StreepDlg->Widget()->pos(), QPoint(500, 200)) << "reopens where it was left";
+    EXPECT_EQ(WidgetOf(*StreepDlg)->pos(), QPoint(500, 200)) << "reopens where it was left";
 
     Klik(Zelvar->Button13);
     EXPECT_TRUE(StreepDlg->Visible());
@@ -293,7 +293,7 @@ TEST_F(StreepTest, placementsSurviveClosingReopeningAndNewGames) {
     EXPECT_EQ(Plaatsen(), stand) << "after a new game, turns and a found code";
 
     QCloseEvent sluit;
-    QApplication::sendEvent(StreepDlg->Widget(), &sluit);
+    QApplication::sendEvent(WidgetOf(*StreepDlg), &sluit);
     EXPECT_FALSE(StreepDlg->Visible());
     EXPECT_TRUE(Zelvar->Visible());
     Klik(Zelvar->Button13);

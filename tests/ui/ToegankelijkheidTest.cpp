@@ -22,7 +22,7 @@ using namespace venstertest;
 namespace {
 
 QAccessibleInterface* Interface(const forms::TControl* control) {
-    return QAccessible::queryAccessibleInterface(control->Widget());
+    return QAccessible::queryAccessibleInterface(WidgetOf(*control));
 }
 
 std::string Tekst(QAccessibleInterface* iface, QAccessible::Text soort) {
@@ -66,8 +66,8 @@ Verwacht VerwachtVoor(const forms::TControl& control) {
         return {QAccessible::StaticText, blank ? "" : caption, QAccessible::Name, true};
     }
     if (auto* knop = dynamic_cast<const forms::TButton*>(&control)) {
-        const bool benoemd = !knop->Widget()->accessibleName().isEmpty();
-        return {QAccessible::Button, benoemd ? knop->Widget()->accessibleName().toStdString() : knop->Caption(),
+        const bool benoemd = !WidgetOf(*knop)->accessibleName().isEmpty();
+        return {QAccessible::Button, benoemd ? WidgetOf(*knop)->accessibleName().toStdString() : knop->Caption(),
                 QAccessible::Name, true};
     }
     if (dynamic_cast<const forms::TImage*>(&control) != nullptr) {
@@ -97,7 +97,7 @@ protected:
     void VerwachtAllesBereikbaar() {
         for (const auto& form : Application().Forms()) {
             SCOPED_TRACE(form->Name());
-            QAccessibleInterface* venster = QAccessible::queryAccessibleInterface(form->Widget());
+            QAccessibleInterface* venster = QAccessible::queryAccessibleInterface(WidgetOf(*form));
             ASSERT_NE(venster, nullptr);
             // The main window is a window; the others, with their dialog frames, are dialogs.
             const bool hoofd = form == Application().MainForm();
@@ -109,7 +109,7 @@ protected:
                 SCOPED_TRACE(control->Name());
                 QAccessibleInterface* iface = Interface(control.get());
                 ASSERT_NE(iface, nullptr);
-                EXPECT_TRUE(bereikbaar.count(control->Widget()) == 1) << "not in the window's tree";
+                EXPECT_TRUE(bereikbaar.count(WidgetOf(*control)) == 1) << "not in the window's tree";
                 const Verwacht verwacht = VerwachtVoor(*control);
                 EXPECT_EQ(iface->role(), verwacht.rol);
                 const bool label = verwacht.rol == QAccessible::StaticText;
@@ -159,13 +159,13 @@ TEST_F(ToegankelijkheidTest, windowsLabelsAndPicturesHaveTheirOwnInterfaceBefore
         Opstarten();
     }
     // The recorder sees requests: an edit box named as it is made gets Qt's own interface then.
-    EXPECT_TRUE(gevraagd.count(Zelvar->p(1, 1)->Widget()) == 1);
+    EXPECT_TRUE(gevraagd.count(WidgetOf(*Zelvar->p(1, 1))) == 1);
     for (const forms::TForm* form : Application().Forms()) {
         SCOPED_TRACE(form->Name());
-        EXPECT_TRUE(gevraagd.count(form->Widget()) == 0) << "Qt built an interface for the window itself";
+        EXPECT_TRUE(gevraagd.count(WidgetOf(*form)) == 0) << "Qt built an interface for the window itself";
         for (const auto& control : form->Controls()) {
             if (dynamic_cast<const forms::TLabel*>(control.get()) || dynamic_cast<const forms::TImage*>(control.get())) {
-                EXPECT_TRUE(gevraagd.count(control->Widget()) == 0)
+                EXPECT_TRUE(gevraagd.count(WidgetOf(*control)) == 0)
                     << control->Name() << ": Qt built an interface before the layer registered its own";
             }
         }

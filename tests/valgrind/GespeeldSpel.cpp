@@ -17,9 +17,8 @@ class GespeeldSpel : public VenstersTest {
 protected:
     // "XXXX" draws in the third game letters that its rows have ruled out, so no challenge comes.
     void SetUp() override {
-        Opstarten(quorvant::Spel(),
-                  std::make_unique<quorvant::test::VasteTrekking>(std::vector<quorvant::LetterCode>{
-                      quorvant::Code("LLLL"), quorvant::Code("KKKK"), quorvant::Code("JJJJ")}));
+        Opstarten(std::make_unique<quorvant::test::VasteTrekking>(std::vector<quorvant::LetterCode>{
+            quorvant::Code("LLLL"), quorvant::Code("KKKK"), quorvant::Code("JJJJ")}));
     }
 };
 
@@ -52,7 +51,7 @@ TEST_F(GespeeldSpel, everyWindowAndCommandOnce) {
     }
     Klik(Zelvar->Button2);
     EXPECT_EQ(Zelvar->Spel().RijNr(), 13);
-    QTest::mouseClick(Zelvar->Image1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*Zelvar->Image1), Qt::LeftButton);
     Toets(*Zelvar, Qt::Key_Tab);
     Toets(*Zelvar, Qt::Key_Tab, Qt::ShiftModifier);
 
@@ -60,9 +59,9 @@ TEST_F(GespeeldSpel, everyWindowAndCommandOnce) {
     Application().OnModal = [&](forms::TForm& form) {
         geopend.push_back(form.Name());
         Toets(form, Qt::Key_Tab);
-        QTest::keyClicks(form.Widget()->focusWidget(), "Hallo");
+        QTest::keyClicks(WidgetOf(form)->focusWidget(), "Hallo");
         Toets(form, Qt::Key_Return);
-        QTest::mouseClick(DlgBox1->Image1->Widget(), Qt::LeftButton);
+        QTest::mouseClick(WidgetOf(*DlgBox1->Image1), Qt::LeftButton);
         Toets(form, Qt::Key_Escape);
         Klik(DlgBox1->OKBtn);
     };

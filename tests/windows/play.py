@@ -137,9 +137,15 @@ def main():
         check_fixed_frame(checks, desktop, main_window, (461, 556), "the main window")
         check_icon(checks, desktop, main_window, f"{resources}/logo.xpm", "the main window")
 
-        # Drawn once it is mapped; the board waits for its first assessment.
-        time.sleep(1)
-        before = desktop.screenshot("before")
+        # The board waits for its first assessment: blank, once the window is drawn, as the caption
+        # of "Geef een beoordeling" on its light face shows (a window not drawn yet is dark).
+        def drawn():
+            shot = desktop.screenshot("before")
+            pixels = shot.region(inside((x + GEEF[0], y + GEEF[1], GEEF[2], GEEF[3])))
+            face = max(set(pixels), key=pixels.count)
+            return shot if sum(face) > 3 * 160 and dark(pixels) > 0 else None
+
+        before = wait_until(drawn, "the main window drawn", timeout=20, interval=0.5)
         origin = (x, y)
         checks.check(all(dark(cell(before, origin, 1, k)) == 0 for k in range(1, 5)), "row 1 is not blank at start")
         checks.check(dark(count_cell(before, origin, 2)) == 0, "the count beside row 2 is not blank at start")
