@@ -78,8 +78,9 @@ Qt with the options it lists; by hand, dpkg-source -x qt6-base/*.dsc unpacks it 
 patch -p1 < qt6-base/qt-windows.patch makes the change. The compiler was
 ${CPACK_QUORVANT_TOOLCHAIN}.
 Its runtime libraries libstdc++ and libgcc are in quorvant.exe under the GCC Runtime Library
-Exception, which lets a program compiled with GCC carry them under the program's own terms;
-they are not part of this source, and Debian keeps theirs as that package's source.
+Exception, which lets a program compiled with GCC carry them under the program's own terms
+and asks for no source; so they are not in this archive. Their source is the gcc-12 source
+package named above, which Debian publishes with the compiler.
 ")
 
 file(MAKE_DIRECTORY "${CPACK_PACKAGE_DIRECTORY}")

@@ -26,13 +26,13 @@ import sys
 # The licence Qt's own files are used under, of the choices each offers, best first: the game
 # is GPL-3.0-or-later, with which LGPL-3.0 combines and keeps the "or later".
 QT_LICENCE_CHOICES = ["LGPL-3.0-only", "BSD-3-Clause", "MIT", "GPL-3.0-only"]
-# Qt's third-party code that offers a choice of licences: the one taken here, its text beside
-# the entry's licence file, and the credit it asks for in the documentation.
+# Qt's third-party code that offers a choice of licences: the one taken here, and the credit
+# it asks for in the documentation. (FreeType's licence file holds the texts of both its
+# licences.)
 THIRD_PARTY_CHOICES = {
-    "FTL or GPL-2.0": ("FTL", "docs/FTL.TXT",
-                       "Portions of this software are copyright © 2000-2016 The FreeType Project "
-                       "(www.freetype.org). All rights reserved."),
-    "CC0-1.0 OR Apache-2.0": ("CC0-1.0", None, None),
+    "FTL or GPL-2.0": ("FTL", "Portions of this software are copyright © 2000-2016 The FreeType Project "
+                              "(www.freetype.org). All rights reserved."),
+    "CC0-1.0 OR Apache-2.0": ("CC0-1.0", None),
 }
 # Files that only feed Qt's resources, not code: Qt's own pictures and data, named as such.
 DATA_FILE = re.compile(r"\.(png|svg|json|xml|qsb|cur|frag|vert)$")
@@ -300,12 +300,10 @@ def main():
         if choice:
             head.append(f"Used here under {choice[0]}.")
         body = "\n".join(head) + "\n\n" + entry.get("Copyright", "").strip()
-        if choice and choice[2]:
-            body += "\n\n" + choice[2]
+        if choice and choice[1]:
+            body += "\n\n" + choice[1]
         if not public_domain:
             body += "\n\n" + read(licence_file)
-        if choice and choice[1]:
-            body += "\n\n" + read(os.path.join(os.path.dirname(licence_file), choice[1]))
         add(entry["Name"], choice[0] if choice else licence_id, body)
 
     # The runtime -static links in, named by the Debian package each of its files came from.

@@ -15,8 +15,7 @@ folder. OUT receives:
                and, for generated sources such as Qt's resource files, the inputs they were
                generated from; and for each of those files the licence and copyright lines of
                its head (SPDX-License-Identifier, Copyright);
-  qt/          every qt_attribution.json of SOURCE, the licence files they name and the others
-               beside those (a dual licence's texts, as FreeType's docs/FTL.TXT), and Qt's own
+  qt/          every qt_attribution.json of SOURCE, the licence files they name, and Qt's own
                LICENSES folder, under their paths in SOURCE.
 """
 
@@ -134,12 +133,8 @@ def load_attribution(path):
     return data if isinstance(data, list) else [data]
 
 
-LICENCE_NAME = re.compile(r"^(LICEN[CS]E|COPYING|COPYRIGHT|FTL|GPL)", re.I)
-
-
 def copy_attributions(source, out):
-    """Every qt_attribution.json, the licence files it names and those beside them, and Qt's
-    LICENSES, into out/qt."""
+    """Every qt_attribution.json, the licence files it names and Qt's LICENSES, into out/qt."""
     qt = os.path.join(out, "qt")
     wanted = [os.path.join("LICENSES", name) for name in os.listdir(os.path.join(source, "LICENSES"))]
     for folder, _, files in os.walk(source):
@@ -149,12 +144,7 @@ def copy_attributions(source, out):
         wanted.append(os.path.join(relative, "qt_attribution.json"))
         for entry in load_attribution(os.path.join(folder, "qt_attribution.json")):
             if entry.get("LicenseFile"):
-                named = os.path.normpath(os.path.join(relative, entry["LicenseFile"]))
-                wanted.append(named)
-                for beside in (os.path.dirname(named), os.path.join(os.path.dirname(named), "docs")):
-                    if os.path.isdir(os.path.join(source, beside)):
-                        wanted.extend(os.path.join(beside, n) for n in os.listdir(os.path.join(source, beside))
-                                      if LICENCE_NAME.match(n))
+                wanted.append(os.path.normpath(os.path.join(relative, entry["LicenseFile"])))
     for relative in sorted(set(wanted)):
         if not os.path.isfile(os.path.join(source, relative)):
             continue  # a licence file Debian's source left out names a component not built here
