@@ -13,7 +13,8 @@ buttons with the pointer:
 - a silent install puts the files into Program Files, the Start-menu entries with plain
   targets, no desktop shortcut, and the Add/Remove entry with every value of its documented
   type;
-- while the installed game runs, a silent uninstall ends with exit code 2 and changes nothing;
+- while the installed game runs, a silent install over it and a silent uninstall end with exit
+  code 2 and change nothing;
   an uninstall from the Add/Remove entry asks, in Dutch, to close the game, asks again while
   it runs, and goes on once it is closed, leaving nothing;
 - over an installed version (made with CPack's own installer script, as the earlier releases
@@ -484,6 +485,10 @@ def main():
         game, window = start_game(desktop)
         print(f"the installed game shows its main window ({desktop.geometry(window)[2]} x {desktop.geometry(window)[3]})")
         before = machine.state()
+        code, out = desktop.wine_run([installer, "/S"], timeout=300)
+        print(f"silent install over it while the game runs: exit code {code}")
+        checks.check(code == 2, f"a silent install while the game runs ended with {code}, not 2")
+        checks.check(machine.state() == before, "a silent install while the game runs changed what is installed")
         quiet = entry.get("QuietUninstallString", ("", ""))[1]
         code, out = desktop.wine_run([wintool, "run", quiet])
         print(f"silent uninstall while the game runs: exit code {code}")
