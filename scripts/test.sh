@@ -5,7 +5,8 @@
 # each: the normal build and the sanitizer build (ASan, LSan, UBSan); then builds the fuzz
 # build, runs its own tests and fuzzes the engine for 30 seconds (scripts/fuzz.sh); then
 # cross-builds it for Windows (with the Qt of scripts/windows-qt.sh) and runs its tests under
-# Wine. The build folders are the presets' (CMakePresets.json).
+# Wine; then builds it for the browser (with the Qt of scripts/web-qt.sh) and runs its tests
+# under node and in headless Chromium. The build folders are the presets' (CMakePresets.json).
 # Prints the summary of each and exits non-zero when any has a failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -64,9 +65,18 @@ else
   failed=1
 fi
 
+# Qt for WebAssembly likewise (about 40 minutes on an idle 2-core machine), then reused.
+echo "=== Qt for WebAssembly"
+if scripts/web-qt.sh; then
+  build_and_test web
+else
+  summary[web]="FAILED: scripts/web-qt.sh could not build Qt for WebAssembly"
+  failed=1
+fi
+
 echo
 echo "=== Summary"
-for name in normal sanitizer fuzz fuzzing windows; do
+for name in normal sanitizer fuzz fuzzing windows web; do
   printf '%-10s %s\n' "$name:" "${summary[$name]}"
 done
 exit $failed

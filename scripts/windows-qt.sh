@@ -94,43 +94,31 @@ gtest_prefix=$cache/googletest-${gtest_source_version%%-*}-$triplet-$gtest_key
 # A builder of an older checkout locks this same file.
 cross_lock "$cache/.lock"
 
+# Qt's source with its fix, and the toolchain file beside it.
+prepare_qt() {
+  local src=$1 work=$2
+  sed -i "s/^$qt_patch_from\$/$qt_patch_to/" "$src/$qt_patch_file"
+  grep -q "^${qt_patch_to//\\/}\$" "$src/$qt_patch_file" || { say "the source fix no longer applies"; return 1; }
+  write_toolchain "$src" "$work"
+}
+write_toolchain() { printf '%s\n' "$qt_toolchain" >"$2/toolchain.cmake"; }
+# The installed toolchain file names the one it was built with; keep a copy inside.
+keep_toolchain() { cp "$2/toolchain.cmake" "$1/mingw-toolchain.cmake"; }
+
 build_qt() {
   local work=$cache/work-qt-$qt_key
   say "building Qt $qt_version for Windows ($triplet, static); about 35 minutes on an idle 2-core machine"
-  fetch_source qt6-base "$qt_source_version" "$work/src"
-  local src
-  src=$(unpacked_source "$work/src" qt6-base)
-  sed -i "s/^$qt_patch_from\$/$qt_patch_to/" "$src/$qt_patch_file"
-  grep -q "^${qt_patch_to//\\/}\$" "$src/$qt_patch_file" || { say "the source fix no longer applies"; return 1; }
-  printf '%s\n' "$qt_toolchain" >"$work/toolchain.cmake"
-  cmake_configure Qt "$src" "$work/build" "$work/configure.log" \
+  cross_build Qt qt6-base "$qt_source_version" "$work" "$qt_prefix" prepare_qt keep_toolchain \
     -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_INSTALL_PREFIX="$qt_prefix.partial" \
     "${qt_options[@]}"
-  rm -rf "$qt_prefix.partial"
-  ninja_with_progress "Qt" "$work/build" "$work/build.log"
-  # The installed toolchain file names the one it was built with; keep a copy inside.
-  cp "$work/toolchain.cmake" "$qt_prefix.partial/mingw-toolchain.cmake"
-  du -sh "$qt_prefix.partial" | sed 's/^/windows-qt: installed size /' >&2
-  mv "$qt_prefix.partial" "$qt_prefix"
-  rm -rf "$work"
 }
 
 build_gtest() {
   local work=$cache/work-googletest-$gtest_key
   say "building GoogleTest for Windows"
-  fetch_source googletest "$gtest_source_version" "$work/src"
-  local src
-  src=$(unpacked_source "$work/src" googletest)
-  printf '%s\n' "$qt_toolchain" >"$work/toolchain.cmake"
-  cmake_configure GoogleTest "$src" "$work/build" "$work/configure.log" \
-    -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
-    -DCMAKE_INSTALL_PREFIX="$gtest_prefix.partial" "${gtest_options[@]}"
-  rm -rf "$gtest_prefix.partial"
-  ninja_with_progress "GoogleTest" "$work/build" "$work/build.log"
-  mv "$gtest_prefix.partial" "$gtest_prefix"
-  rm -rf "$work"
+  cross_build GoogleTest googletest "$gtest_source_version" "$work" "$gtest_prefix" write_toolchain - \
+    -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" "${gtest_options[@]}"
 }
 
 if [ -d "$qt_prefix" ]; then
