@@ -5,6 +5,11 @@
 if(NOT QUORVANT_WITH_UI)
   return()
 endif()
+# The browser build's package is an archive of the page's folder.
+if(EMSCRIPTEN)
+  include(WebPackaging)
+  return()
+endif()
 
 include(GNUInstallDirs)
 include(ReleaseNotes)

@@ -14,23 +14,8 @@ set(CMAKE_STRIP ${_quorvant_triplet}-strip CACHE FILEPATH "strip for Windows exe
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # Where scripts/windows-qt.sh put Qt and GoogleTest, unless given on the command line.
-if(NOT QUORVANT_WINDOWS_QT OR NOT QUORVANT_WINDOWS_GTEST)
-  if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
-    set(_quorvant_cache "$ENV{XDG_CACHE_HOME}/quorvant")
-  else()
-    set(_quorvant_cache "$ENV{HOME}/.cache/quorvant")
-  endif()
-  if(NOT EXISTS "${_quorvant_cache}/windows-prefixes.cmake")
-    message(FATAL_ERROR "No Qt for Windows yet: run scripts/windows-qt.sh (it writes "
-      "${_quorvant_cache}/windows-prefixes.cmake), or give -DQUORVANT_WINDOWS_QT and -DQUORVANT_WINDOWS_GTEST")
-  endif()
-  include("${_quorvant_cache}/windows-prefixes.cmake")
-endif()
-foreach(_quorvant_prefix IN ITEMS "${QUORVANT_WINDOWS_QT}" "${QUORVANT_WINDOWS_GTEST}")
-  if(NOT IS_DIRECTORY "${_quorvant_prefix}")
-    message(FATAL_ERROR "${_quorvant_prefix} is gone: run scripts/windows-qt.sh again")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/CrossPrefixes.cmake")
+quorvant_cross_prefixes(scripts/windows-qt.sh windows-prefixes.cmake QUORVANT_WINDOWS_QT QUORVANT_WINDOWS_GTEST)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${_quorvant_triplet} "${QUORVANT_WINDOWS_QT}" "${QUORVANT_WINDOWS_GTEST}")
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

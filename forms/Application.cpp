@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "forms/placement/Wayland.h"
+#include "forms/Browser.h"
 
 namespace forms {
 
@@ -38,6 +39,7 @@ void TApplication::Initialize() {
         qtArgv[qtArgc++] = xcbPlatform;
     }
     new QApplication(qtArgc, qtArgv);
+    browser::PrepareApplication();
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(style);
         QApplication::setPalette(style->standardPalette());
@@ -69,6 +71,7 @@ void TApplication::Terminate() {
         form->Widget()->hide();
     }
     QApplication::quit();
+    browser::ProgramEnded();
 }
 
 void TApplication::Register(TForm& form) {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "forms/Application.h"
+#include "forms/Browser.h"
 #include "forms/Button.h"
 #include "forms/QtBridge.h"
 #include "forms/placement/Placement.h"
@@ -180,8 +181,10 @@ QWindow* TForm::NativeWindow() const {
 }
 
 void TForm::Place() {
-    window_->SetFirstMapping(
-        placement::Place(*window_, position_ == TPosition::poScreenCenter, QPoint(designedLeft_, designedTop_)));
+    const TForm* main = application_.MainForm();
+    const QPoint designed = browser::DesignedCorner(QPoint(designedLeft_, designedTop_), *window_,
+                                                    main != nullptr ? main->Widget() : nullptr);
+    window_->SetFirstMapping(placement::Place(*window_, position_ == TPosition::poScreenCenter, designed));
 }
 
 void TForm::PrepareFirstShowing() {
@@ -212,7 +215,9 @@ void TForm::Show() {
             // A modeless secondary window has no owner: it may go behind the main window.
             x11::SkipTaskbar(*window_);
         }
-        window_->show();
+        // Not show(): where the platform shows a window full screen by default (WebAssembly),
+        // that would stretch a fixed-size window over the whole page.
+        window_->setVisible(true);
     }
     // The offscreen platform used by the tests has no stacking order.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
@@ -230,6 +235,7 @@ int TForm::ShowModal() {
     modal_ = true;
     PrepareFirstShowing();
     application_.NotifyModal(*this);
+    QWidget* const previous = QApplication::activeWindow();
     window_->exec();
     modal_ = false;
     if (main != nullptr && main != this && main->Visible()) {
@@ -240,6 +246,7 @@ int TForm::ShowModal() {
             x11::ReclaimFocus(*opener);
         }
     }
+    browser::ReturnActivation(previous);
     return modalResult_;
 }
 

@@ -9,6 +9,8 @@
 #include <array>
 #include <utility>
 
+#include "forms/Browser.h"
+
 namespace forms {
 
 namespace {
@@ -36,6 +38,7 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kStandIns{{
 
 // Registers the stand-ins with Qt (not on Windows).
 void InstallStandIns() {
+    browser::AddStandInFonts();
 #ifndef Q_OS_WIN
     for (const auto& [original, standIn] : kStandIns) {
         QFont::insertSubstitution(QString::fromLatin1(original), QString::fromLatin1(standIn));

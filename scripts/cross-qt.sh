@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
 # The steps that scripts/windows-qt.sh and scripts/web-qt.sh share, sourced by both: the
 # cache and its keys, the lock, the fetch of Debian's source packages and a build with its
-# progress and the time left.
+# progress and the time left, from source to cached prefix.
 #
 # Before sourcing, set cross_name to the word that starts each progress line.
 
@@ -103,3 +103,23 @@ cmake_configure() {
 
 # The one source directory that apt-get source unpacked into DIR for SOURCE.
 unpacked_source() { find "$1" -mindepth 1 -maxdepth 1 -type d -name "$2-*" | head -n 1; }
+
+# cross_build WHAT PACKAGE VERSION WORK PREFIX PREPARE FINISH CMAKE_OPTION...: fetches Debian's
+# source PACKAGE=VERSION into WORK; runs PREPARE SRC WORK (a function of the caller's, or -) on
+# the unpacked source; configures, builds and installs it into PREFIX.partial; runs FINISH
+# PREFIX.partial WORK (or -); then moves it to PREFIX and removes WORK. A failure leaves WORK.
+cross_build() {
+  local what=$1 package=$2 version=$3 work=$4 prefix=$5 prepare=$6 finish=$7
+  shift 7
+  fetch_source "$package" "$version" "$work/src"
+  local src
+  src=$(unpacked_source "$work/src" "$package")
+  if [ "$prepare" != - ]; then "$prepare" "$src" "$work"; fi
+  cmake_configure "$what" "$src" "$work/build" "$work/configure.log" -DCMAKE_INSTALL_PREFIX="$prefix.partial" "$@"
+  rm -rf "$prefix.partial"
+  ninja_with_progress "$what" "$work/build" "$work/build.log"
+  if [ "$finish" != - ]; then "$finish" "$prefix.partial" "$work"; fi
+  du -sh "$prefix.partial" | sed "s/^/$cross_name: $what's installed size /" >&2
+  mv "$prefix.partial" "$prefix"
+  rm -rf "$work"
+}

@@ -102,43 +102,45 @@ gtest_prefix=$cache/googletest-${gtest_source_version%%-*}-$triplet-$gtest_key
 # A builder of an older checkout locks this same file.
 cross_lock "$cache/.lock"
 
-# Fetches Qt's source into WORK/src and applies the change, of which WORK/qt-windows.patch is
-# the diff; the source folder is then $qt_src.
-qt_source_tree() {
-  local work=$1 status=0
-  fetch_source qt6-base "$qt_source_version" "$work/src"
-  qt_src=$(unpacked_source "$work/src" qt6-base)
+# Qt's source with its fix, of which WORK/qt-windows.patch is the diff, and the toolchain file
+# beside it.
+prepare_qt() {
+  local src=$1 work=$2 status=0
   mkdir -p "$work/orig/$(dirname "$qt_patch_file")"
-  cp "$qt_src/$qt_patch_file" "$work/orig/$qt_patch_file"
-  sed -i "s/^$qt_patch_from\$/$qt_patch_to/" "$qt_src/$qt_patch_file"
-  grep -q "^${qt_patch_to//\\/}\$" "$qt_src/$qt_patch_file" || { say "the source fix no longer applies"; return 1; }
+  cp "$src/$qt_patch_file" "$work/orig/$qt_patch_file"
+  sed -i "s/^$qt_patch_from\$/$qt_patch_to/" "$src/$qt_patch_file"
+  grep -q "^${qt_patch_to//\\/}\$" "$src/$qt_patch_file" || { say "the source fix no longer applies"; return 1; }
   diff -u --label "a/$qt_patch_file" --label "b/$qt_patch_file" "$work/orig/$qt_patch_file" \
-    "$qt_src/$qt_patch_file" >"$work/qt-windows.patch" || status=$?
+    "$src/$qt_patch_file" >"$work/qt-windows.patch" || status=$?
   [ "$status" = 1 ] || { say "the source fix changed nothing"; return 1; }
+  write_toolchain "$src" "$work"
+}
+write_toolchain() { printf '%s\n' "$qt_toolchain" >"$2/toolchain.cmake"; }
+# The installed toolchain file names the one it was built with; keep a copy inside. And beside
+# the prefix, what the build was made of, while its folder is still there.
+finish_qt() {
+  cp "$2/toolchain.cmake" "$1/mingw-toolchain.cmake"
+  # Should that fail (a fetch), the next run records it again, without the build.
+  record_qt_source "$2" || say "the record of Qt's build failed; the next run makes it again"
+}
+# Qt's configure options after the common ones, with WORK's toolchain file.
+qt_configure_options() {
+  qt_configure=(-DCMAKE_TOOLCHAIN_FILE="$1/toolchain.cmake"
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qt_options[@]}")
 }
 
-# Configures Qt's source SRC into BUILD for this build.
-configure_qt() {
-  local work=$1 src=$2 build=$3
-  printf '%s\n' "$qt_toolchain" >"$work/toolchain.cmake"
-  cmake_configure Qt "$src" "$build" "$work/configure.log" \
-    -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_INSTALL_PREFIX="$qt_prefix.partial" \
-    "${qt_options[@]}"
-}
-
-# Writes $qt_source from Qt's source SRC and its configured build folder BUILD.
+# Writes $qt_source from WORK, where Qt's source was fetched and prepared and its build folder
+# configured (built or not).
 record_qt_source() {
-  local work=$1 src=$2 build=$3 out=$qt_source.partial
+  local work=$1 out=$qt_source.partial src mingw
   say "recording what Qt was built from, for the notices and the source archive"
+  src=$(unpacked_source "$work/src" qt6-base)
   rm -rf "$out" && mkdir -p "$out/debian" "$out/mingw-w64"
-  /usr/bin/python3 "$root/scripts/windows-qt-record.py" "$src" "$build" "$out"
+  /usr/bin/python3 "$root/scripts/windows-qt-record.py" "$src" "$work/build" "$out"
   cp "$work/qt-windows.patch" "$out/"
   find "$work/src" -maxdepth 1 -type f -exec cp {} "$out/debian/" \;
   # The runtime that -static links into every program: MinGW-w64's, from its Debian source.
   fetch_source mingw-w64 "$mingw_source_version" "$work/mingw"
-  local mingw
   mingw=$(unpacked_source "$work/mingw" mingw-w64)
   find "$work/mingw" -maxdepth 1 -type f -exec cp {} "$out/debian/" \;
   cp "$mingw/COPYING.MinGW-w64-runtime/COPYING.MinGW-w64-runtime.txt" "$out/mingw-w64/"
@@ -151,42 +153,29 @@ record_qt_source() {
 build_qt() {
   local work=$cache/work-qt-$qt_key
   say "building Qt $qt_version for Windows ($triplet, static); about 35 minutes on an idle 2-core machine"
-  qt_source_tree "$work"
-  configure_qt "$work" "$qt_src" "$work/build"
-  rm -rf "$qt_prefix.partial"
-  ninja_with_progress "Qt" "$work/build" "$work/build.log"
-  # The installed toolchain file names the one it was built with; keep a copy inside.
-  cp "$work/toolchain.cmake" "$qt_prefix.partial/mingw-toolchain.cmake"
-  du -sh "$qt_prefix.partial" | sed 's/^/windows-qt: installed size /' >&2
-  mv "$qt_prefix.partial" "$qt_prefix"
-  record_qt_source "$work" "$qt_src" "$work/build"
-  rm -rf "$work"
+  qt_configure_options "$work"
+  cross_build Qt qt6-base "$qt_source_version" "$work" "$qt_prefix" prepare_qt finish_qt "${qt_configure[@]}"
 }
 
 # A Qt built before its sources were kept: the same source and configuration again, whose
 # compile commands tell the compiler's reading without a build (a few minutes, not the 35).
 record_built_qt() {
-  local work=$cache/work-qt-source-$qt_key
-  qt_source_tree "$work"
-  configure_qt "$work" "$qt_src" "$work/build"
-  record_qt_source "$work" "$qt_src" "$work/build"
+  local work=$cache/work-qt-source-$qt_key src
+  fetch_source qt6-base "$qt_source_version" "$work/src"
+  src=$(unpacked_source "$work/src" qt6-base)
+  prepare_qt "$src" "$work"
+  qt_configure_options "$work"
+  cmake_configure Qt "$src" "$work/build" "$work/configure.log" -DCMAKE_INSTALL_PREFIX="$qt_prefix.partial" \
+    "${qt_configure[@]}"
+  record_qt_source "$work"
   rm -rf "$work"
 }
 
 build_gtest() {
   local work=$cache/work-googletest-$gtest_key
   say "building GoogleTest for Windows"
-  fetch_source googletest "$gtest_source_version" "$work/src"
-  local src
-  src=$(unpacked_source "$work/src" googletest)
-  printf '%s\n' "$qt_toolchain" >"$work/toolchain.cmake"
-  cmake_configure GoogleTest "$src" "$work/build" "$work/configure.log" \
-    -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
-    -DCMAKE_INSTALL_PREFIX="$gtest_prefix.partial" "${gtest_options[@]}"
-  rm -rf "$gtest_prefix.partial"
-  ninja_with_progress "GoogleTest" "$work/build" "$work/build.log"
-  mv "$gtest_prefix.partial" "$gtest_prefix"
-  rm -rf "$work"
+  cross_build GoogleTest googletest "$gtest_source_version" "$work" "$gtest_prefix" write_toolchain - \
+    -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" "${gtest_options[@]}"
 }
 
 if [ -d "$qt_prefix" ]; then

@@ -23,9 +23,10 @@ bool CompositorPlacesWindows() { return QGuiApplication::platformName().startsWi
 
 // The frame the still unmapped top-level `window` will get, where it is known before mapping: on
 // X11 the window manager's answer; on Windows the system's, from the window's style, once its
-// native window exists.
+// native window exists; in a browser the title bar and border that Qt's compositor draws, known
+// the same way.
 std::optional<QMargins> FrameBeforeMapping(QWidget& window) {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
     window.winId();
     return window.windowHandle()->frameMargins();
 #else
