@@ -48,7 +48,7 @@ import zipfile
 
 import pefile
 from harness import Findings, fail, wait_until
-from winedesktop import WineDesktop
+from winedesktop import WineDesktop, arguments
 
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvant"
 PROGRAM_DIR = r"C:\Program Files\Quorvant"
@@ -432,11 +432,7 @@ def close_game(desktop, game, window, checks):
 
 
 def main():
-    if len(sys.argv) < 6:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    build, work, wintool = sys.argv[1:4]
-    launcher = sys.argv[4:]
+    (build, work, wintool), launcher = arguments(__doc__, 3)
     version = cpack_setting(build, "CPACK_PACKAGE_VERSION")
     publisher = cpack_setting(build, "CPACK_PACKAGE_VENDOR")
     source_dir = cpack_setting(build, "CPACK_QUORVANT_SOURCE_DIR")

@@ -13,11 +13,10 @@ LAUNCHER is scripts/windows-wine.sh with its folder, as CTest's emulator of this
 """
 
 import os
-import sys
 import time
 
 from harness import Findings, fail, wait_until
-from winedesktop import WineDesktop, peak_memory_kib
+from winedesktop import WineDesktop, arguments, peak_memory_kib
 from xpm import xpm_rgb
 
 # Controls of the main window, by their box in its client area: left, top, width, height.
@@ -82,11 +81,7 @@ def check_fixed_frame(checks, desktop, window, size, what):
 
 
 def main():
-    if len(sys.argv) < 6:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    exe, resources, work = sys.argv[1:4]
-    launcher = sys.argv[4:]
+    (exe, resources, work), launcher = arguments(__doc__, 3)
     checks = Findings()
     with WineDesktop(launcher, work) as desktop:
         # A session on this display first, so the time below is the program's own start-up.

@@ -16,15 +16,13 @@ WINDOW_RECTS.EXE is the build's window_rects test program; LAUNCHER is scripts/w
 with its folder, as CTest's emulator of this build.
 """
 
-import os
 import re
 import subprocess
-import sys
 import time
 
 import harness
 from harness import Findings, fail, wait_until
-from winedesktop import WineDesktop
+from winedesktop import WineDesktop, arguments
 
 # The windows at 96 dpi: caption, client width and height, and in the main window's client
 # area the centres of the buttons that open the others and end the program.
@@ -110,11 +108,7 @@ def click(desktop, window, point, scale):
 
 
 def main():
-    if len(sys.argv) < 5:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    exe, rects_exe, work = sys.argv[1:4]
-    launcher = sys.argv[4:]
+    (exe, rects_exe, work), launcher = arguments(__doc__, 3)
     checks = Findings()
     with WineDesktop(launcher, work, screen="1920x1200") as desktop:
         area = harness.work_area()

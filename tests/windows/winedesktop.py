@@ -16,6 +16,7 @@ xdotool.
 import os
 import re
 import subprocess
+import sys
 
 import harness
 from harness import fail, run, wait_until
@@ -55,6 +56,15 @@ def peak_memory_kib(started_pid, exe):
         except OSError:
             continue
     return 0
+
+
+def arguments(usage, count):
+    """A test's `count` arguments, and the launcher after them (windows-wine.sh and its folder);
+    without them the test's `usage` and exit code 2."""
+    if len(sys.argv) < 1 + count + 2:
+        print(usage, file=sys.stderr)
+        sys.exit(2)
+    return sys.argv[1:1 + count], sys.argv[1 + count:]
 
 
 class WineDesktop(harness.Desktop):
