@@ -29,13 +29,22 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        // Whole source pixels at any scale: the icons are pixel art.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        const QPixmap& pixmap = owner_.Picture().Pixmap();
-        if (!pixmap.isNull()) {
-            painter.drawPixmap(QRect(QPoint(0, 0), pixmap.size()), pixmap);
+        const TPicture& picture = owner_.Picture();
+        if (picture.Empty()) {
+            return;
         }
+        QPainter painter(this);
+        // The picture at its size in the device's own pixels, made once per picture and scale,
+        // so the painter draws it one to one and scales nothing itself.
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        const QSize size = picture.Pixmap().size();
+        const QSize device(qRound(size.width() * ratio), qRound(size.height() * ratio));
+        if (picture.Pixmap().cacheKey() != scaledFrom_ || scaled_.size() != device) {
+            scaledFrom_ = picture.Pixmap().cacheKey();
+            scaled_ = picture.Scaled(device);
+            scaled_.setDevicePixelRatio(ratio);
+        }
+        painter.drawPixmap(QPoint(0, 0), scaled_);
     }
     void mousePressEvent(QMouseEvent* event) override {
         const QPoint p = event->position().toPoint();
@@ -53,6 +62,8 @@ protected:
 
 private:
     TImage& owner_;
+    qint64 scaledFrom_ = 0;  // the cache key of the pixmap scaled_ was made from
+    QPixmap scaled_;
 };
 
 // Without it a screen reader sees a painted widget as an empty client area.

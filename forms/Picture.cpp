@@ -9,20 +9,38 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace forms {
 
 namespace {
 
-// Icons at any size in whole source pixels (nearest neighbour), never smoothed: pixel art.
+QPixmap ScaledPixelArt(const QPixmap& drawing, const QSize& size) {
+    if (drawing.isNull() || size.isEmpty()) {
+        return {};
+    }
+    const bool whole = size.width() % drawing.width() == 0 && size.height() % drawing.height() == 0 &&
+                       size.width() / drawing.width() == size.height() / drawing.height();
+    if (whole) {
+        return drawing.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    // Nearest neighbour alone repeats some pixels once and others twice (uneven strokes at
+    // 150 %); smoothing the small drawing blurs every pixel into its neighbours.
+    const int factor = std::max(1, static_cast<int>(std::ceil(std::max(
+                                       static_cast<double>(size.width()) / drawing.width(),
+                                       static_cast<double>(size.height()) / drawing.height()))));
+    return drawing.scaled(drawing.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Icons at any size, as the picture scales itself.
 class PixelIconEngine final : public QIconEngine {
 public:
     explicit PixelIconEngine(QPixmap pixmap) : pixmap_(std::move(pixmap)) {}
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        return pixmap_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override { return ScaledPixelArt(pixmap_, size); }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
     }
@@ -58,6 +76,8 @@ bool TPicture::operator==(const TPicture& other) const {
 }
 
 const QPixmap& TPicture::Pixmap() const { return *pixmap_; }
+
+QPixmap TPicture::Scaled(const QSize& size) const { return ScaledPixelArt(*pixmap_, size); }
 
 QIcon TPicture::Icon() const { return QIcon(new PixelIconEngine(*pixmap_)); }
 

@@ -7,6 +7,7 @@
 
 class QIcon;
 class QPixmap;
+class QSize;
 
 namespace forms {
 
@@ -21,8 +22,12 @@ public:
     bool operator==(const TPicture& other) const;
 
     const QPixmap& Pixmap() const;
-    // As a window icon: any size a desktop asks for, at any pixel density, is drawn in whole
-    // source pixels, never smoothed out of the small drawing.
+    // The picture at `size` device pixels. A whole multiple of the drawing keeps its pixels
+    // whole and its colours; any other size gives every source pixel the same share of the
+    // device pixels, blending only the pixels its edges cut (the drawing blown up by whole
+    // pixels past the size, then reduced by area), so no stroke comes out wider than another.
+    QPixmap Scaled(const QSize& size) const;
+    // As a window icon: any size a desktop asks for, at any pixel density, as Scaled draws it.
     QIcon Icon() const;
 
 private:

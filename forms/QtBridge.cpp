@@ -4,6 +4,7 @@
 #include "forms/QtBridge.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <array>
@@ -46,6 +47,23 @@ void InstallStandIns() {
 #endif
 }
 
+// Windows' bitmap families come in strikes drawn for 96 dpi. At another scale Qt picks a strike
+// by its size at 96 dpi and enlarges it by the scale, so the text is coarse and may be wider
+// than its box: at 150 % under Wine the count "20736" needed 45 px of its 35. There they are
+// drawn in Microsoft Sans Serif, the scalable face Windows has with MS Sans Serif's metrics.
+// The primary screen's scale decides, as the windows are made.
+QString Family(const std::string& name) {
+#ifdef Q_OS_WIN
+    if (name == "MS Sans Serif" || name == "Small Fonts") {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen != nullptr && screen->devicePixelRatio() != 1.0) {
+            return QStringLiteral("Microsoft Sans Serif");
+        }
+    }
+#endif
+    return QString::fromStdString(name);
+}
+
 }  // namespace
 
 QColor ToQColor(TColor color) {
@@ -60,7 +78,7 @@ QFont ToQFont(const TFont& font) {
     // wherever a family is missing, with no font database query per control.
     static const bool installed = (InstallStandIns(), true);
     static_cast<void>(installed);
-    QFont qfont(QString::fromStdString(font.Name));
+    QFont qfont(Family(font.Name));
     // Every text of the windows is in the stand-ins' own character set, so no glyph is ever
     // taken from another family; without merging Qt skips asking fontconfig for a fallback
     // list per family and style.

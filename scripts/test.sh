@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Installs what is needed, then builds Quorvant twice and runs every test through CTest in
-# each: the normal build and the sanitizer build (ASan, LSan, UBSan); then fuzzes the engine
-# for 30 seconds (scripts/fuzz.sh); then cross-builds it for Windows (with the Qt of
-# scripts/windows-qt.sh) and runs its tests under Wine; then builds it for the browser (with the
-# Qt of scripts/web-qt.sh) and runs its tests under node and in headless Chromium. The build
-# folders are the presets' (CMakePresets.json).
+# each: the normal build and the sanitizer build (ASan, LSan, UBSan); then builds the fuzz
+# build, runs its own tests and fuzzes the engine for 30 seconds (scripts/fuzz.sh); then
+# cross-builds it for Windows (with the Qt of scripts/windows-qt.sh) and runs its tests under
+# Wine; then builds it for the browser (with the Qt of scripts/web-qt.sh) and runs its tests
+# under node and in headless Chromium. The build folders are the presets' (CMakePresets.json).
 # Prints the summary of each and exits non-zero when any has a failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,20 +37,22 @@ build_and_test() {
 
 build_and_test normal
 build_and_test sanitizer
+# The engine's tests and the hardening and sanitizer probes, as Clang builds them for fuzzing.
+build_and_test fuzz
 
 if fuzz_dir=$(configure_preset --quiet fuzz); then
   echo "=== engine fuzzing in $fuzz_dir"
   fuzz_log=$fuzz_dir/fuzz-run.log
   # libFuzzer writes a line for every new input; the log keeps them, the screen gets the end.
   if scripts/fuzz.sh 30 >"$fuzz_log" 2>&1; then
-    summary[fuzz]=$(grep -E '^Done [0-9]+ runs' "$fuzz_log" | tail -n 1)
+    summary[fuzzing]=$(grep -E '^Done [0-9]+ runs' "$fuzz_log" | tail -n 1)
   else
-    summary[fuzz]="FAILED: $(grep -E 'engine fault|ERROR:|Test unit written' "$fuzz_log" | head -n 3 | tr '\n' ' ')"
+    summary[fuzzing]="FAILED: $(grep -E 'engine fault|ERROR:|Test unit written' "$fuzz_log" | head -n 3 | tr '\n' ' ')"
     failed=1
   fi
   tail -n 12 "$fuzz_log"
 else
-  summary[fuzz]="the fuzz build could not be configured"
+  summary[fuzzing]="the fuzz build could not be configured"
   failed=1
 fi
 
@@ -74,7 +76,7 @@ fi
 
 echo
 echo "=== Summary"
-for name in normal sanitizer fuzz windows web; do
+for name in normal sanitizer fuzz fuzzing windows web; do
   printf '%-10s %s\n' "$name:" "${summary[$name]}"
 done
 exit $failed

@@ -85,6 +85,14 @@ qt_patch_to='#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)'
 qt_key=$(key_of "$qt_source_version" "$compiler" "$qt_toolchain" "${qt_options[@]}" \
   "$qt_patch_file" "$qt_patch_from" "$qt_patch_to")
 qt_prefix=$cache/qt-$qt_version-$triplet-static-$qt_key
+# Beside the prefix, what a program linked with this Qt must carry and offer
+# (cmake/WindowsPackaging.cmake): the exact sources, Debian's source packages of Qt and of the
+# MinGW-w64 runtime with the change above as a patch, and a record of what each object of the
+# build was made of with the licence files Qt names, from which the notices are made.
+qt_source=$qt_prefix-source
+# What the folder holds and how: a new value here records it again (record_built_qt).
+qt_source_format="record.json 1; qt/; mingw-w64/; debian/; qt-windows.patch"
+mingw_source_version=$(dpkg-query -W -f='${source:Version}' mingw-w64-x86-64-dev)
 
 gtest_source_version=$(dpkg-query -W -f='${source:Version}' libgtest-dev)
 gtest_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -Dgtest_disable_pthreads=OFF)
@@ -94,24 +102,73 @@ gtest_prefix=$cache/googletest-${gtest_source_version%%-*}-$triplet-$gtest_key
 # A builder of an older checkout locks this same file.
 cross_lock "$cache/.lock"
 
-# Qt's source with its fix, and the toolchain file beside it.
+# Qt's source with its fix, of which WORK/qt-windows.patch is the diff, and the toolchain file
+# beside it.
 prepare_qt() {
-  local src=$1 work=$2
+  local src=$1 work=$2 status=0
+  mkdir -p "$work/orig/$(dirname "$qt_patch_file")"
+  cp "$src/$qt_patch_file" "$work/orig/$qt_patch_file"
   sed -i "s/^$qt_patch_from\$/$qt_patch_to/" "$src/$qt_patch_file"
   grep -q "^${qt_patch_to//\\/}\$" "$src/$qt_patch_file" || { say "the source fix no longer applies"; return 1; }
+  diff -u --label "a/$qt_patch_file" --label "b/$qt_patch_file" "$work/orig/$qt_patch_file" \
+    "$src/$qt_patch_file" >"$work/qt-windows.patch" || status=$?
+  [ "$status" = 1 ] || { say "the source fix changed nothing"; return 1; }
   write_toolchain "$src" "$work"
 }
 write_toolchain() { printf '%s\n' "$qt_toolchain" >"$2/toolchain.cmake"; }
-# The installed toolchain file names the one it was built with; keep a copy inside.
-keep_toolchain() { cp "$2/toolchain.cmake" "$1/mingw-toolchain.cmake"; }
+# The installed toolchain file names the one it was built with; keep a copy inside. And beside
+# the prefix, what the build was made of, while its folder is still there.
+finish_qt() {
+  cp "$2/toolchain.cmake" "$1/mingw-toolchain.cmake"
+  # Should that fail (a fetch), the next run records it again, without the build.
+  record_qt_source "$2" || say "the record of Qt's build failed; the next run makes it again"
+}
+# Qt's configure options after the common ones, with WORK's toolchain file.
+qt_configure_options() {
+  qt_configure=(-DCMAKE_TOOLCHAIN_FILE="$1/toolchain.cmake"
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qt_options[@]}")
+}
+
+# Writes $qt_source from WORK, where Qt's source was fetched and prepared and its build folder
+# configured (built or not).
+record_qt_source() {
+  local work=$1 out=$qt_source.partial src mingw
+  say "recording what Qt was built from, for the notices and the source archive"
+  src=$(unpacked_source "$work/src" qt6-base)
+  rm -rf "$out" && mkdir -p "$out/debian" "$out/mingw-w64"
+  /usr/bin/python3 "$root/scripts/windows-qt-record.py" "$src" "$work/build" "$out"
+  cp "$work/qt-windows.patch" "$out/"
+  find "$work/src" -maxdepth 1 -type f -exec cp {} "$out/debian/" \;
+  # The runtime that -static links into every program: MinGW-w64's, from its Debian source.
+  fetch_source mingw-w64 "$mingw_source_version" "$work/mingw"
+  mingw=$(unpacked_source "$work/mingw" mingw-w64)
+  find "$work/mingw" -maxdepth 1 -type f -exec cp {} "$out/debian/" \;
+  cp "$mingw/COPYING.MinGW-w64-runtime/COPYING.MinGW-w64-runtime.txt" "$out/mingw-w64/"
+  cp "$mingw/mingw-w64-libraries/winpthreads/COPYING" "$out/mingw-w64/winpthreads-COPYING"
+  printf '%s\n' "$qt_source_format" >"$out/format"
+  rm -rf "$qt_source"
+  mv "$out" "$qt_source"
+}
 
 build_qt() {
   local work=$cache/work-qt-$qt_key
   say "building Qt $qt_version for Windows ($triplet, static); about 35 minutes on an idle 2-core machine"
-  cross_build Qt qt6-base "$qt_source_version" "$work" "$qt_prefix" prepare_qt keep_toolchain \
-    -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    "${qt_options[@]}"
+  qt_configure_options "$work"
+  cross_build Qt qt6-base "$qt_source_version" "$work" "$qt_prefix" prepare_qt finish_qt "${qt_configure[@]}"
+}
+
+# A Qt built before its sources were kept: the same source and configuration again, whose
+# compile commands tell the compiler's reading without a build (a few minutes, not the 35).
+record_built_qt() {
+  local work=$cache/work-qt-source-$qt_key src
+  fetch_source qt6-base "$qt_source_version" "$work/src"
+  src=$(unpacked_source "$work/src" qt6-base)
+  prepare_qt "$src" "$work"
+  qt_configure_options "$work"
+  cmake_configure Qt "$src" "$work/build" "$work/configure.log" -DCMAKE_INSTALL_PREFIX="$qt_prefix.partial" \
+    "${qt_configure[@]}"
+  record_qt_source "$work"
+  rm -rf "$work"
 }
 
 build_gtest() {
@@ -123,6 +180,7 @@ build_gtest() {
 
 if [ -d "$qt_prefix" ]; then
   say "Qt for Windows is already built: $qt_prefix"
+  [ "$(cat "$qt_source/format" 2>/dev/null)" = "$qt_source_format" ] || record_built_qt
 else
   build_qt
 fi

@@ -8,14 +8,18 @@
 #        scripts/windows-wine.sh DIR --prepare    the prefix and a session, no program
 #        scripts/windows-wine.sh DIR --stop       end the session (its programs, wineserver, Xvfb)
 #
-# DIR holds the Wine prefix (DIR/prefix), made on first use with fonts-wine's fonts in it, and
-# the state of one session: a wineserver kept running between programs, so each one starts in
-# a fraction of a second instead of seconds, and the X display its programs use. Without
-# --display that is a private Xvfb of the session's own, with openbox as its window manager;
-# the wineserver, that Xvfb and openbox end by themselves once no program has run for 20 s.
-# With --display the caller owns the display (a test with its own X server and window
-# manager); a session on another display is ended first, so such a caller must run alone
+# DIR holds the Wine prefix (DIR/prefix), made on first use as Windows 10 with fonts-wine's
+# fonts in it, and the state of one session: a wineserver kept running between programs, so
+# each one starts in a fraction of a second instead of seconds, and the X display its programs
+# use. Without --display that is a private Xvfb of the session's own, with openbox as its
+# window manager; the wineserver, that Xvfb and openbox end by themselves once no program has
+# run for 20 s. With --display the caller owns the display (a test with its own X server and
+# window manager); a session on another display is ended first, so such a caller must run alone
 # (RUN_SERIAL) and call --stop before its display goes.
+#
+# QUORVANT_WINE_DPI=N runs the program at N dots per inch, as Windows' display scale gives them
+# (120, 144 and 192 for 125, 150 and 200 %); without it, at 96. The scale is the session's, for
+# every program that starts in it: a caller that sets it must run alone (RUN_SERIAL).
 #
 # The program gets WINEDEBUG=-all (Wine's own messages off) and QT_FORCE_STDERR_LOGGING=1 (Qt's
 # messages on standard error instead of the debugger channel); a caller hands it another QT_
@@ -54,6 +58,8 @@ case "$1" in
   --stop) action=stop; shift ;;
   --display) own_display=$2; shift 2 ;;
 esac
+dpi=${QUORVANT_WINE_DPI:-96}
+[[ $dpi =~ ^[1-9][0-9]{1,2}$ ]] || { say "QUORVANT_WINE_DPI is dots per inch, such as 144, not '$dpi'"; exit 2; }
 [ "$action" != run ] || [ $# -ge 1 ] || { say "no program to run"; exit 2; }
 
 # One caller at a time sets things up; the program itself runs outside the lock.
@@ -88,18 +94,19 @@ end_session() {
   if [ -f "$dir/desktop.pid" ]; then
     kill "$(cat "$dir/desktop.pid")" 2>/dev/null || true
   fi
-  rm -f "$dir/desktop.pid" "$dir/display"
+  rm -f "$dir/desktop.pid" "$dir/display" "$dir/dpi"
 }
 
-# Windows has Times New Roman and Verdana, which Wine lacks; without a replacement Wine draws
-# both in a serif face that is wider than either (C059). Metric-compatible Liberation Serif
-# and Verdana's cousin DejaVu Sans, from the same Debian packages the Linux build's stand-ins
-# come from, come closer.
+# Windows has Times New Roman, Verdana and Microsoft Sans Serif, which Wine lacks; without a
+# replacement Wine draws the first two in a serif face that is wider than either (C059).
+# Metric-compatible Liberation Serif, Verdana's cousin DejaVu Sans and Liberation Sans, from the
+# same Debian packages the Linux build's stand-ins come from, come closer.
 replacements='"Times New Roman"="Liberation Serif"
-"Verdana"="DejaVu Sans"'
+"Verdana"="DejaVu Sans"
+"Microsoft Sans Serif"="Liberation Sans"'
 
 make_prefix() {
-  local recipe="fonts-wine; $replacements"
+  local recipe="win10; fonts-wine; $replacements"
   [ "$(cat "$WINEPREFIX/.quorvant-ready" 2>/dev/null)" = "$recipe" ] && return 0
   say "creating the Wine prefix $WINEPREFIX (once; about 30 s)"
   rm -rf "$WINEPREFIX"
@@ -107,6 +114,10 @@ make_prefix() {
   # No display: wineboot needs none, and no window of it must wait for a click.
   if ! env -u DISPLAY wineboot -i 9>&- >"$dir/wineboot.log" 2>&1 || ! wineserver -w 9>&-; then
     say "wineboot failed:"; tail -n 20 "$dir/wineboot.log" >&2; exit 1
+  fi
+  # A new prefix is Windows 7, which Qt 6 does not support; the players' Windows is 10 or 11.
+  if ! env -u DISPLAY wine winecfg -v win10 9>&- >>"$dir/wineboot.log" 2>&1 || ! wineserver -w 9>&-; then
+    say "the prefix could not be made Windows 10:"; tail -n 20 "$dir/wineboot.log" >&2; exit 1
   fi
   # Wine does not look in fonts-wine's folder by itself; there "MS Sans Serif", "Small Fonts"
   # and Tahoma (the default dialog font) come from.
@@ -121,6 +132,29 @@ make_prefix() {
   fi
   printf '%s' "$recipe" >"$WINEPREFIX/.quorvant-ready"
   say "Wine prefix ready in $((SECONDS - started)) s"
+}
+
+# The display scale, as Windows keeps it: HKCU\Control Panel\Desktop\LogPixels, which each
+# program reads as it starts. Written into the running session's registry at its start and at
+# each change, so a session never inherits the scale a program left behind. On the session's
+# display: the first program of a session starts Wine's desktop process on its display.
+set_dpi() {
+  local wanted=$1 display=$2 attempt status
+  [ "$(cat "$dir/dpi" 2>/dev/null)" = "$wanted" ] && return 0
+  : >"$dir/dpi.log"
+  # Once in a full test run reg.exe ended at once with a failure and without a word (the cause
+  # is not known); it is tried twice more, and said so, before the program is not started.
+  for attempt in 1 2 3; do
+    DISPLAY=$display wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$wanted" /f \
+      9>&- >>"$dir/dpi.log" 2>&1 && status=0 || status=$?
+    if [ "$status" = 0 ]; then
+      echo "$wanted" >"$dir/dpi"
+      return 0
+    fi
+    say "setting LogPixels to $wanted: reg.exe ended with $status (attempt $attempt of 3)"
+    sleep 0.5
+  done
+  say "LogPixels could not be set to $wanted:"; tail -n 20 "$dir/dpi.log" >&2; exit 1
 }
 
 # Windows always has a window manager, and Wine relies on one: without it each window shown
@@ -190,6 +224,7 @@ else
   fi
   display=$(cat "$dir/display")
 fi
+set_dpi "$dpi" "$display"
 exec 9>&-
 export DISPLAY=$display
 if [ "$action" = prepare ]; then
@@ -207,10 +242,13 @@ wine "$@" 2>"$err" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null' TERM INT HUP
 tail -s 0.1 -n +1 -f --pid="$pid" "$err" >&2 &
+follower=$!
 while true; do
   wait "$pid" && status=0 || status=$?
   kill -0 "$pid" 2>/dev/null || break  # a signal ended the wait, not the program
 done
-wait
+# The follower alone: a session started by this call has its watcher as a child of ours too,
+# which lives as long as the session, and waiting for it made that first call last as long.
+wait "$follower"
 rm -f "$err"
 exit "$status"

@@ -12,6 +12,9 @@
 
 #include <optional>
 
+#ifdef Q_OS_WIN
+#include "forms/placement/Win32.h"
+#endif
 #include "forms/placement/X11.h"
 
 namespace forms::placement {
@@ -22,11 +25,16 @@ namespace {
 bool CompositorPlacesWindows() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 // The frame the still unmapped top-level `window` will get, where it is known before mapping: on
-// X11 the window manager's answer; on Windows the system's, from the window's style, once its
-// native window exists; in a browser the title bar and border that Qt's compositor draws, known
-// the same way.
+// X11 the window manager's answer; on Windows the system's, once its native window exists; in a
+// browser the title bar and border that Qt's compositor draws, from the window's style. Not
+// Qt's frame margins on Windows: Qt 6.4 takes Windows 10's invisible resize border off every
+// frame, also off a fixed dialog frame that has a thinner one, so they come out too small, at
+// the sides and bottom even below zero (-1 at 200 %), and a window kept on screen by them
+// reached past its edge.
 std::optional<QMargins> FrameBeforeMapping(QWidget& window) {
-#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+#if defined(Q_OS_WIN)
+    return win32::VisibleFrame(window);
+#elif defined(Q_OS_WASM)
     window.winId();
     return window.windowHandle()->frameMargins();
 #else

@@ -39,7 +39,10 @@ if grep -q '__stack_chk_fail' <<<"$symbols"; then ok "stack protector (__stack_c
 else fail "no stack protector: __stack_chk_fail is not referenced"; fi
 
 if [ "$fortify" = yes ]; then
-  checked=$(grep -Eo '__[a-z0-9_]+_chk\b' <<<"$symbols" | grep -v '^__stack_chk' | sort -u | tr '\n' ' ')
+  # The calls into glibc's checked functions, which the executable imports (Ndx UND). A sanitizer
+  # runtime linked in statically (Clang's) defines interceptors of the same names: no calls.
+  checked=$(awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }' <<<"$symbols" |
+    grep -Ex '__[a-z0-9_]+_chk' | grep -v '^__stack_chk' | sort -u | tr '\n' ' ')
   if [ -n "$checked" ]; then
     ok "fortified calls: $checked"
   elif grep -Eq '\<(stdio2|string_fortified|wchar2)\.h\>' <<<"$(readelf --debug-dump=line "$exe" 2>/dev/null)"; then

@@ -71,11 +71,19 @@ if(text MATCHES "FILESUBTYPE ([^\n]*)" AND NOT CMAKE_MATCH_1 STREQUAL "0x0")
   string(APPEND problems "  FILESUBTYPE is ${CMAKE_MATCH_1}, not 0\n")
 endif()
 
-# Every resource in Dutch (Netherlands): windres writes LANGUAGE again wherever it changes.
-string(REGEX MATCHALL "LANGUAGE [^\n]*" languages "${text}")
+# The application manifest, resource 1 of type 24, language neutral as Windows' loader looks
+# for it (its contents: the test that reads the built .exe); every other resource in Dutch
+# (Netherlands). windres writes LANGUAGE again wherever it changes, before the resource.
+string(REGEX MATCHALL "\n[^ \n]+ 24 /\\* RT_MANIFEST \\*/" manifests "${text}")
+string(REGEX REPLACE "\n([^ \n]+) 24 [^;]*" "\\1" manifests "${manifests}")
+if(NOT manifests STREQUAL "1")
+  string(APPEND problems "  manifest resources are '${manifests}', not one, 1\n")
+endif()
+string(REGEX REPLACE "LANGUAGE 0, 0\n(\n|/\\*[^\n]*\n)*1 24 /\\* RT_MANIFEST \\*/" "" others "${text}")
+string(REGEX MATCHALL "LANGUAGE [^\n]*" languages "${others}")
 list(REMOVE_DUPLICATES languages)
-if(NOT languages STREQUAL "LANGUAGE 19, 1")
-  string(APPEND problems "  languages are '${languages}', not only 'LANGUAGE 19, 1'\n")
+if(NOT languages STREQUAL "LANGUAGE 19, 1" OR others STREQUAL text)
+  string(APPEND problems "  besides the neutral manifest, languages are '${languages}', not only 'LANGUAGE 19, 1'\n")
 endif()
 
 # All ten standard keys, in order, with their values and nothing else.
@@ -100,4 +108,4 @@ if(problems)
   message(FATAL_ERROR "${RC} compiled, but its resources are not as they should be:\n${problems}"
     "(decompiled: ${WORK}/back.rc)")
 endif()
-message(STATUS "icon groups ${shown_groups} in that order, MAINICON 32x32 4bpp, version ${VERSION}, string table 041304E4 with ten keys: ok")
+message(STATUS "manifest 1 (neutral), icon groups ${shown_groups} in that order, MAINICON 32x32 4bpp, version ${VERSION}, string table 041304E4 with ten keys: ok")

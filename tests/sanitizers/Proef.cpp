@@ -19,7 +19,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(fout, "overloop") == 0) {
         int* rij = new int[4];
         bewaard = rij;
-        rij[voorbij] = 1;
+        // Through a volatile lvalue: the store is dead (the array is freed next), and Clang's
+        // optimiser drops a dead store before AddressSanitizer instruments it.
+        static_cast<volatile int*>(rij)[voorbij] = 1;
         delete[] rij;
     } else if (std::strcmp(fout, "lek") == 0) {
         bewaard = new int[4];

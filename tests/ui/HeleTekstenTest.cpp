@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
-// Every label shows its whole text after play, not only at the start when most are blank: a
-// score digit, a count, "Goed!", the challenge, the information window and the notepad's letters.
+// Every text shows whole after play, not only at the start when most are blank: a score digit,
+// a count, a letter, a caption, "Goed!", the challenge, the information window and the
+// notepad's letters. Run at 96 dpi, and under Wine at 120, 144 and 192 as well.
 #include "tests/support/Vensters.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 
 #include <functional>
 
@@ -14,26 +20,68 @@ using namespace venstertest;
 
 namespace {
 
+// Where a control draws its text, as its widget lays it out: a label in its whole box; an edit
+// box inside its frame, from 2 px in (QLineEdit's own margin) to the frame, where it is cut
+// off; a button inside its bevel.
+QRect TekstVak(const QWidget& w) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) {
+        QStyleOptionFrame optie;
+        optie.initFrom(edit);
+        optie.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &optie, edit) : 0;
+        const QRect binnen = edit->style()->subElementRect(QStyle::SE_LineEditContents, &optie, edit);
+        return binnen.marginsRemoved(edit->textMargins()).adjusted(2, 0, 0, 0);
+    }
+    if (const auto* knop = qobject_cast<const QPushButton*>(&w)) {
+        QStyleOptionButton optie;
+        optie.initFrom(knop);
+        optie.features = QStyleOptionButton::AutoDefaultButton;  // every button keeps that room
+        return knop->style()->subElementRect(QStyle::SE_PushButtonContents, &optie, knop);
+    }
+    return w.rect();
+}
+
+struct Gemeten {
+    int labels = 0;
+    int vakken = 0;
+    int knoppen = 0;
+};
+
 class HeleTekstenTest : public VenstersTest {
 protected:
-    // Every visible label of every shown window: its box at least as wide as its text in its
-    // own font. Returns how many labels it measured, so a step cannot pass by seeing none.
-    int VerwachtHeleLabels(const std::string& stap) {
-        int gemeten = 0;
+    // Every visible label, edit box and captioned button of every shown window: its text no
+    // wider than where the control draws it, in its own font at the screen's scale. Returns how
+    // many of each it measured, so a step cannot pass by seeing none.
+    Gemeten VerwachtHeleTeksten(const std::string& stap) {
+        Gemeten gemeten;
         for (const auto& form : Application().Forms()) {
             if (!form->Visible()) {
                 continue;
             }
             for (const auto& control : form->Controls()) {
-                auto* label = dynamic_cast<forms::TLabel*>(control.get());
-                if (label == nullptr || !WidgetOf(*label)->isVisible()) {
+                QWidget* w = WidgetOf(*control);
+                std::string tekst;
+                int* soort = nullptr;
+                if (auto* label = dynamic_cast<forms::TLabel*>(control.get())) {
+                    tekst = label->Caption();
+                    soort = &gemeten.labels;
+                } else if (auto* vak = dynamic_cast<forms::TEdit*>(control.get())) {
+                    tekst = vak->Text();
+                    soort = &gemeten.vakken;
+                } else if (auto* knop = dynamic_cast<forms::TButton*>(control.get()); knop && !knop->Caption().empty()) {
+                    tekst = knop->Caption();
+                    soort = &gemeten.knoppen;
+                }
+                if (soort == nullptr || !w->isVisible()) {
                     continue;
                 }
-                QWidget* w = WidgetOf(*label);
-                const int breed = w->fontMetrics().horizontalAdvance(QString::fromStdString(label->Caption()));
-                EXPECT_LE(breed, w->width()) << stap << ": " << form->Name() << "." << label->Name() << " \""
-                                             << label->Caption() << "\" needs " << breed << " px";
-                ++gemeten;
+                ++*soort;
+                // In whole pixels, as the labels fit themselves (TLabel::FitWidth).
+                const int breed = QFontMetrics(w->font()).horizontalAdvance(QString::fromStdString(tekst));
+                const int ruimte = TekstVak(*w).width();
+                EXPECT_LE(breed, ruimte) << stap << ": " << form->Name() << "." << control->Name() << " \"" << tekst
+                                         << "\" needs " << breed << " px of " << ruimte << " at scale "
+                                         << w->devicePixelRatioF() << " (" << w->fontInfo().family().toStdString()
+                                         << " " << w->fontInfo().pixelSize() << " px)";
             }
         }
         return gemeten;
@@ -42,16 +90,18 @@ protected:
 
 // Guards the fitting of texts set during play: a label measured only for its first text (a blank
 // score label is 4 px wide, a "3" needs 8) would cut off what the player reads later.
-TEST_F(HeleTekstenTest, everyVisibleLabelShowsItsWholeTextAfterEveryStepOfAGame) {
+TEST_F(HeleTekstenTest, everyVisibleTextShowsWholeAfterEveryStepOfAGame) {
     // Messages are measured while they are open, then closed with "Sluiten".
     std::vector<std::string> meldingen;
     Application().OnModal = [&](forms::TForm& form) {
         meldingen.push_back(form.Name());
-        EXPECT_GE(VerwachtHeleLabels(form.Name() + " open"), 1) << form.Name();
+        EXPECT_GE(VerwachtHeleTeksten(form.Name() + " open").labels, 1) << form.Name();
         Klik(form.FindComponent("OKBtn"));
     };
-    const int startLabels = VerwachtHeleLabels("start");
-    EXPECT_EQ(startLabels, 36) << "the row numbers and the 24 score labels";
+    const Gemeten start = VerwachtHeleTeksten("start");
+    EXPECT_EQ(start.labels, 36) << "the row numbers and the 24 score labels";
+    EXPECT_EQ(start.vakken, 68) << "the board, the counts, the code and the input row";
+    EXPECT_EQ(start.knoppen, 13) << "the quick fills, the commands and the four Vast buttons";
 
     // BBAA: AABB scores 0 black and 4 white and leaves one code (the challenge), BBAA is "Goed!".
     // Against CCCD the later game scores from 1 to 4 black.
@@ -96,7 +146,7 @@ TEST_F(HeleTekstenTest, everyVisibleLabelShowsItsWholeTextAfterEveryStepOfAGame)
     };
     for (const Stap& stap : stappen) {
         stap.doe();
-        VerwachtHeleLabels(stap.naam);
+        VerwachtHeleTeksten(stap.naam);
     }
     // The steps reached what they were meant to: every message, the digits 0 to 4 in the score
     // labels, the notepad open. DCCC leaves only CCCD, and after the win in row 4 every wrong

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // The five windows at device pixel ratio 2, as on a high-density screen: twice the pixels in
-// both directions, text drawn at that resolution, pictures and icons in whole pixels.
+// both directions, text drawn at that resolution, pictures and icons in whole pixels (and icons
+// asked for between whole ratios evenly scaled).
 #include "tests/support/Vensters.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 
-#include <set>
-
 #include "forms/Label.h"
 #include "forms/Memo.h"
 #include "resources/Plaatjes.h"
 #include "resources/tools/Xpm.h"
+#include "tests/support/Pixelkunst.h"
 
 using namespace venstertest;
 
@@ -107,8 +107,9 @@ TEST_F(HoogDpiTest, logosArePaintedInWholePixels) {
     }
 }
 
-// Guards the window icons: asked for at twice the size, an icon of one small pixmap is smoothed.
-TEST_F(HoogDpiTest, windowIconsComeInWholePixelsAtEverySize) {
+// Guards the window icons: asked for at twice the size, an icon of one small pixmap is smoothed;
+// between whole ratios, repeated by nearest neighbour, its strokes come out uneven.
+TEST_F(HoogDpiTest, windowIconsComeInWholePixelsAtWholeSizesAndEvenBetween) {
     for (const int grootte : {32, 64, 128, 256}) {
         SCOPED_TRACE(grootte);
         const QPixmap icoon = WidgetOf(*Zelvar)->windowIcon().pixmap(QSize(grootte, grootte) / Factor, Factor);
@@ -117,22 +118,14 @@ TEST_F(HoogDpiTest, windowIconsComeInWholePixelsAtEverySize) {
     }
     const QPixmap info = WidgetOf(*DlgBox1)->windowIcon().pixmap(QSize(32, 32), Factor);
     VerwachtHeelPixelig(info.toImage(), QPoint(0, 0), Factor, quorvant::plaatjes::InfoIcoon());
-    // Between whole ratios the pixels are repeated unevenly, but no colour is mixed.
+    // Between whole ratios every drawn pixel has the same share of the device pixels: each
+    // device pixel is what the drawing's pixels under it cover of it (within rounding).
     const auto logo = quorvant::plaatjes::ReadXpm(quorvant::plaatjes::Logo());
-    std::set<QRgb> eigen;
-    for (const std::uint8_t kleur : logo.Colours) {
-        eigen.insert(quorvant::plaatjes::StandardPalette[kleur]);
-    }
     for (const double ratio : {1.25, 1.5}) {
         const QImage icoon = WidgetOf(*Zelvar)->windowIcon().pixmap(QSize(32, 32), ratio).toImage();
         ASSERT_EQ(icoon.size(), QSize(32, 32) * ratio);
-        std::set<QRgb> gezien;
-        for (int y = 0; y < icoon.height(); ++y) {
-            for (int x = 0; x < icoon.width(); ++x) {
-                gezien.insert(icoon.pixel(x, y) & 0xFFFFFFu);
-            }
-        }
-        EXPECT_EQ(gezien, eigen) << "at ratio " << ratio;
+        EXPECT_EQ(pixelkunst::Afwijkend(icoon, QPoint(0, 0), pixelkunst::Gedekt(logo, icoon.size()), 3), 0)
+            << "pixels off the even scaling at ratio " << ratio;
     }
 }
 

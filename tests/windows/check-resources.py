@@ -1,10 +1,13 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
-"""Reads the resources of the built quorvant.exe with a PE reader (python3-pefile), as Explorer
-and the shell find them, and checks them: the icon group MAINICON first, with one opaque
-32 x 32 image of 16 colours in Dutch (Netherlands) holding the logo's pixels; the information
-window's icon the same way; one version resource with every field, string and translation.
+"""Reads the resources of the built quorvant.exe with a PE reader (python3-pefile), as Windows,
+Explorer and the shell find them, and checks them: one application manifest, language neutral,
+as Windows reads it at start (the program's identity, asInvoker, Windows 10 and 11 supported,
+per-monitor DPI awareness version 2 with the older fallback, Common Controls 6); the icon group
+MAINICON first, with one opaque 32 x 32 image of 16 colours in Dutch (Netherlands) holding the
+logo's pixels; the information window's icon the same way; one version resource with every
+field, string and translation.
 
 Usage: check-resources.py QUORVANT.EXE RESOURCES_DIR VERSION PRODUCT_VERSION
 The pixels are compared with the pictures' XPM sources in RESOURCES_DIR, read here on their own.
@@ -13,6 +16,7 @@ The pixels are compared with the pictures' XPM sources in RESOURCES_DIR, read he
 import os
 import struct
 import sys
+import xml.etree.ElementTree as ElementTree
 
 from harness import Findings
 from xpm import xpm_rgb
@@ -23,15 +27,27 @@ except ImportError:
     print("FAIL: python3-pefile is missing (scripts/setup.sh windows installs it)", file=sys.stderr)
     sys.exit(1)
 
-RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
+RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 DUTCH = 0x0413  # Dutch (Netherlands)
+# The manifest of a program as Windows looks for it: CREATEPROCESS_MANIFEST_RESOURCE_ID.
+PROCESS_MANIFEST = 1
+
+# The manifest's namespaces.
+ASM_V1 = "urn:schemas-microsoft-com:asm.v1"
+ASM_V3 = "urn:schemas-microsoft-com:asm.v3"
+COMPATIBILITY = "urn:schemas-microsoft-com:compatibility.v1"
+SETTINGS_2005 = "http://schemas.microsoft.com/SMI/2005/WindowsSettings"
+SETTINGS_2016 = "http://schemas.microsoft.com/SMI/2016/WindowsSettings"
+NAMESPACES = {"v1": ASM_V1, "v3": ASM_V3, "compat": COMPATIBILITY, "s2005": SETTINGS_2005, "s2016": SETTINGS_2016}
+WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
 
 findings = Findings()
 check = findings.check
 
 
 def entries(pe, kind):
-    for t in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+    directory = getattr(pe, "DIRECTORY_ENTRY_RESOURCE", None)  # none in a program without resources
+    for t in directory.entries if directory else []:
         if t.id == kind:
             return t.directory.entries
     return []
@@ -103,6 +119,54 @@ def check_icon_group(pe, group, picture, what):
           f"{32 * 32 - len(wrong) if rows else 0} of 1024 pixels as in {os.path.basename(picture)}")
 
 
+def check_manifest(pe, version):
+    """The one manifest Windows reads as the program starts, element by element."""
+    groups = entries(pe, RT_MANIFEST)
+    check([name_of(g) for g in groups] == [PROCESS_MANIFEST],
+          f"manifest resources {[name_of(g) for g in groups]}, not [{PROCESS_MANIFEST}]")
+    if not groups:
+        return
+    check(languages(groups[0]) == [0], f"manifest languages {languages(groups[0])}, not [0] (neutral)")
+    text = data(pe, groups[0].directory.entries[0])
+    check(text.startswith(b"<?xml"), "the manifest does not begin with its XML declaration")
+    try:
+        root = ElementTree.fromstring(text)
+    except ElementTree.ParseError as error:
+        check(False, f"the manifest is not well-formed XML: {error}")
+        return
+
+    def one(path, what):
+        found = root.findall(path, NAMESPACES)
+        check(len(found) == 1, f"{what}: {len(found)} elements {path}, not one")
+        return found[0] if found else ElementTree.Element("missing")
+
+    check(root.tag == f"{{{ASM_V1}}}assembly" and root.get("manifestVersion") == "1.0",
+          f"the root is {root.tag} of version {root.get('manifestVersion')}")
+    identity = one("v1:assemblyIdentity", "identity")
+    wanted_identity = {"type": "win32", "name": "Quorvant", "version": version, "processorArchitecture": "amd64"}
+    check(dict(identity.attrib) == wanted_identity, f"identity {dict(identity.attrib)}")
+    level = one("v3:trustInfo/v3:security/v3:requestedPrivileges/v3:requestedExecutionLevel", "execution level")
+    check(dict(level.attrib) == {"level": "asInvoker", "uiAccess": "false"}, f"execution level {dict(level.attrib)}")
+    systems = [e.get("Id") for e in root.findall("compat:compatibility/compat:application/compat:supportedOS", NAMESPACES)]
+    check(systems == [WINDOWS_10_AND_11], f"supported systems {systems}, not Windows 10 and 11 {WINDOWS_10_AND_11}")
+    settings = "v3:application/v3:windowsSettings/"
+    aware = one(settings + "s2005:dpiAware", "dpiAware").text
+    awareness = one(settings + "s2016:dpiAwareness", "dpiAwareness").text
+    # Windows takes the first value of dpiAwareness it knows; dpiAware is for those before it.
+    check(awareness is not None and [v.strip() for v in awareness.split(",")][0] == "PerMonitorV2",
+          f"dpiAwareness {awareness!r} does not ask first for PerMonitorV2")
+    check(aware is not None and aware.strip().lower() in ("true/pm", "per monitor"),
+          f"dpiAware {aware!r} is no per-monitor fallback")
+    controls = one("v1:dependency/v1:dependentAssembly/v1:assemblyIdentity", "dependency")
+    wanted_controls = {"type": "win32", "name": "Microsoft.Windows.Common-Controls", "version": "6.0.0.0",
+                       "processorArchitecture": "*", "publicKeyToken": "6595b64144ccf1df", "language": "*"}
+    check(dict(controls.attrib) == wanted_controls, f"dependency {dict(controls.attrib)}")
+    print(f"manifest {name_of(groups[0])}, language {languages(groups[0])}: {identity.get('name')} "
+          f"{identity.get('version')} {identity.get('processorArchitecture')}, {level.get('level')}, "
+          f"supportedOS {systems}, dpiAwareness {awareness!r}, dpiAware {aware!r}, "
+          f"{controls.get('name')} {controls.get('version')}")
+
+
 def check_version(pe, version, product_version):
     groups = entries(pe, RT_VERSION)
     check(len(groups) == 1 and groups[0].id == 1, f"version resources: {[name_of(g) for g in groups]}, not one, 1")
@@ -150,6 +214,7 @@ def main():
         sys.exit(2)
     exe, resources, version, product_version = sys.argv[1:]
     pe = pefile.PE(exe, fast_load=False)
+    check_manifest(pe, version)
     groups = entries(pe, RT_GROUP_ICON)
     print(f"{exe}: icon groups {[name_of(g) for g in groups]}")
     # Explorer, the task bar and a shortcut show the first icon group of the directory.

@@ -13,11 +13,10 @@ LAUNCHER is scripts/windows-wine.sh with its folder, as CTest's emulator of this
 """
 
 import os
-import sys
 import time
 
 from harness import Findings, fail, wait_until
-from winedesktop import WineDesktop
+from winedesktop import WineDesktop, arguments, peak_memory_kib
 from xpm import xpm_rgb
 
 # Controls of the main window, by their box in its client area: left, top, width, height.
@@ -81,49 +80,14 @@ def check_fixed_frame(checks, desktop, window, size, what):
                  f"{what} has a sizing border or sizes {smallest} to {largest}, not a fixed dialog frame")
 
 
-def descendants(pid):
-    """The processes below `pid`, children first."""
-    found, todo = [], [pid]
-    while todo:
-        parent = todo.pop(0)
-        try:
-            with open(f"/proc/{parent}/task/{parent}/children") as children:
-                kids = [int(kid) for kid in children.read().split()]
-        except OSError:
-            kids = []
-        found += kids
-        todo += kids
-    return found
-
-
-def peak_memory_kib(launcher_pid, exe):
-    """The largest resident size (VmHWM, KiB) that the Windows program has had. The launcher
-    is a script that starts Wine; Wine names the program's own process after the .exe."""
-    name = os.path.basename(exe)[:15]  # the kernel keeps 15 characters of a process name
-    for pid in descendants(launcher_pid):
-        try:
-            with open(f"/proc/{pid}/comm") as comm:
-                if comm.read().strip() != name:
-                    continue
-            with open(f"/proc/{pid}/status") as status:
-                for line in status:
-                    if line.startswith("VmHWM:"):
-                        return int(line.split()[1])
-        except OSError:
-            continue
-    return 0
-
-
 def main():
-    if len(sys.argv) < 6:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    exe, resources, work = sys.argv[1:4]
-    launcher = sys.argv[4:]
+    (exe, resources, work), launcher = arguments(__doc__, 3)
     checks = Findings()
     with WineDesktop(launcher, work) as desktop:
         # A session on this display first, so the time below is the program's own start-up.
-        desktop.wine_run(["cmd", "/c", "exit"])
+        _, version = desktop.wine_run(["cmd", "/c", "ver"])
+        print(f"the prefix's Windows: {version.strip()}")
+        checks.check("Windows 10.0." in version, f"the prefix is not Windows 10: {version.strip()!r}")
         started = time.monotonic()
         game = desktop.wine([exe], log="quorvant.log")
         main_window = desktop.window("Quorvant", game)

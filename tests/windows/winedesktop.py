@@ -16,6 +16,7 @@ xdotool.
 import os
 import re
 import subprocess
+import sys
 
 import harness
 from harness import fail, run, wait_until
@@ -23,9 +24,52 @@ from harness import fail, run, wait_until
 TOOLS = ("openbox", "xdotool", "xwininfo", "xprop", "import", "convert")
 
 
+def descendants(pid):
+    """The processes below `pid`, children first."""
+    found, todo = [], [pid]
+    while todo:
+        parent = todo.pop(0)
+        try:
+            with open(f"/proc/{parent}/task/{parent}/children") as children:
+                kids = [int(kid) for kid in children.read().split()]
+        except OSError:
+            kids = []
+        found += kids
+        todo += kids
+    return found
+
+
+def peak_memory_kib(started_pid, exe):
+    """The largest resident size (VmHWM, KiB) that the Windows program has had: `started_pid`
+    is the launcher script or Wine itself, and Wine names the program's own process after the
+    .exe, that process or one below it."""
+    name = os.path.basename(exe)[:15]  # the kernel keeps 15 characters of a process name
+    for pid in [started_pid, *descendants(started_pid)]:
+        try:
+            with open(f"/proc/{pid}/comm") as comm:
+                if comm.read().strip() != name:
+                    continue
+            with open(f"/proc/{pid}/status") as status:
+                for line in status:
+                    if line.startswith("VmHWM:"):
+                        return int(line.split()[1])
+        except OSError:
+            continue
+    return 0
+
+
+def arguments(usage, count):
+    """A test's `count` arguments, and the launcher after them (windows-wine.sh and its folder);
+    without them the test's `usage` and exit code 2."""
+    if len(sys.argv) < 1 + count + 2:
+        print(usage, file=sys.stderr)
+        sys.exit(2)
+    return sys.argv[1:1 + count], sys.argv[1 + count:]
+
+
 class WineDesktop(harness.Desktop):
-    def __init__(self, launcher, work):
-        super().__init__(buses=False, window_manager=harness.Openbox())
+    def __init__(self, launcher, work, screen="1280x1024"):
+        super().__init__(screen=screen, buses=False, window_manager=harness.Openbox())
         self.launcher = launcher  # [windows-wine.sh, its folder]
         self.work = work
 
@@ -41,6 +85,11 @@ class WineDesktop(harness.Desktop):
         subprocess.run([*self.launcher, "--stop"], check=False)
         super().close()
 
+    def at_dpi(self, dpi):
+        """Every program started from now on runs at `dpi` dots per inch (the launcher's
+        QUORVANT_WINE_DPI), as at Windows' display scale of dpi / 96."""
+        self.env["QUORVANT_WINE_DPI"] = str(dpi)
+
     def wine(self, argv, log=None):
         """Starts a Windows program under Wine on this desktop; its output goes to `log`."""
         with open(os.path.join(self.work, log or "wine.log"), "w") as out:
@@ -50,7 +99,7 @@ class WineDesktop(harness.Desktop):
     def wine_run(self, argv, timeout=120):
         """Runs a Windows program to its end: (exit code, its output)."""
         result = subprocess.run([*self.launcher, "--display", self.display, *argv], stdin=subprocess.DEVNULL,
-                                capture_output=True, text=True, timeout=timeout, check=False)
+                                env=self.env, capture_output=True, text=True, timeout=timeout, check=False)
         return result.returncode, result.stdout + result.stderr
 
     def windows(self, caption):
