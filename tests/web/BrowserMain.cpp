@@ -7,9 +7,13 @@
 
 #include <emscripten.h>
 
+// A named JavaScript function rather than EM_ASM, whose $0 the pedantic warnings of a CI build
+// reject as a '$' in an identifier.
+EM_JS(void, quorvant_tests_ended, (int result), { Module.testsEnded(result); });
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
-    EM_ASM({ Module.testsEnded($0); }, result);
+    quorvant_tests_ended(result);
     return result;
 }
