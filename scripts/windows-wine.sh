@@ -21,6 +21,12 @@
 # (120, 144 and 192 for 125, 150 and 200 %); without it, at 96. The scale is the session's, for
 # every program that starts in it: a caller that sets it must run alone (RUN_SERIAL).
 #
+# Without --display the program runs through DIR/wintool.exe, the tests' robot, where the
+# build has put it there: Wine's server kills a program whose Unix side is still ending
+# half a second after it closed its connection to the server, as the libraries' destructors of
+# a program that had windows can be under load, and the program's exit code then reads as a
+# SIGKILL. The robot reads the exit code from the server and writes it to a file first.
+#
 # The program gets WINEDEBUG=-all (Wine's own messages off) and QT_FORCE_STDERR_LOGGING=1 (Qt's
 # messages on standard error instead of the debugger channel); a caller hands it another QT_
 # variable as WINEQT_ (see below). The exit status is the program's; the program is a child
@@ -134,6 +140,39 @@ make_prefix() {
   say "Wine prefix ready in $((SECONDS - started)) s"
 }
 
+# Sets $command to run a Windows program in the session, and $code_file: without --display,
+# through the robot where the build put it, which writes the program's exit code to that file.
+windows_command() {
+  code_file=""
+  if [ -z "$own_display" ] && [ -f "$dir/wintool.exe" ]; then
+    code_file=$(mktemp "$dir/code.XXXXXX")
+    local program=$1
+    shift
+    # Windows' Z: drive is the Unix root.
+    [[ $program == /* ]] && program=Z:$program
+    command=(env "QUORVANT_EXIT_FILE=Z:$code_file" wine "$dir/wintool.exe" exec "$program" "$@")
+  else
+    command=(wine "$@")
+  fi
+}
+
+# windows_status STATUS NAME: a program's status, STATUS, unless Wine's server killed it as it
+# ended: then the exit code the robot read, as Wine makes a Unix status of it (its low byte, or
+# 1 where that is 0).
+windows_status() {
+  local status=$1 code=""
+  if [ -n "$code_file" ]; then
+    code=$(cat "$code_file" 2>/dev/null || true)
+    rm -f "$code_file"
+  fi
+  if [ "$status" = 137 ] && [[ $code =~ ^[0-9]+$ ]]; then
+    say "Wine's server killed ${2##*/} as it ended; its exit code was $code"
+    status=$((code % 256))
+    [ "$code" = 0 ] || [ "$status" != 0 ] || status=1
+  fi
+  echo "$status"
+}
+
 # The display scale, as Windows keeps it: HKCU\Control Panel\Desktop\LogPixels, which each
 # program reads as it starts. Written into the running session's registry at its start and at
 # each change, so a session never inherits the scale a program left behind. On the session's
@@ -142,11 +181,12 @@ set_dpi() {
   local wanted=$1 display=$2 attempt status
   [ "$(cat "$dir/dpi" 2>/dev/null)" = "$wanted" ] && return 0
   : >"$dir/dpi.log"
-  # Once in a full test run reg.exe ended at once with a failure and without a word (the cause
-  # is not known); it is tried twice more, and said so, before the program is not started.
+  # Without the robot, Wine's kill of a slow end (above) reads as a failure of reg.exe: it is
+  # tried twice more, and said so, before the program is not started.
   for attempt in 1 2 3; do
-    DISPLAY=$display wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$wanted" /f \
-      9>&- >>"$dir/dpi.log" 2>&1 && status=0 || status=$?
+    windows_command reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$wanted" /f
+    DISPLAY=$display "${command[@]}" 9>&- >>"$dir/dpi.log" 2>&1 && status=0 || status=$?
+    status=$(windows_status "$status" reg)
     if [ "$status" = 0 ]; then
       echo "$wanted" >"$dir/dpi"
       return 0
@@ -238,7 +278,8 @@ fi
 # would stay open after the program ended, and CTest waits for a test's pipes to close. So the
 # program writes its standard error to a file, which goes on to ours as it grows.
 err=$(mktemp "$dir/stderr.XXXXXX")
-wine "$@" 2>"$err" &
+windows_command "$@"
+"${command[@]}" 2>"$err" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null' TERM INT HUP
 tail -s 0.1 -n +1 -f --pid="$pid" "$err" >&2 &
@@ -251,4 +292,4 @@ done
 # which lives as long as the session, and waiting for it made that first call last as long.
 wait "$follower"
 rm -f "$err"
-exit "$status"
+exit "$(windows_status "$status" "$1")"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
-// A test robot's two tools for the tests under Wine, used from outside the program under test.
+// A test robot's three tools for the tests under Wine, used from outside the program under test.
 //   wintool windows        prints what the visible top-level windows on the desktop show, as a
 //                          screen reader reads them: for each window and each control in it the
 //                          handle, the class, the control id, the text, the place on the screen, whether it
@@ -10,6 +10,14 @@
 //                          with the line as it stands, as one argument here) and ends with its
 //                          exit code: Wine quotes each argument of its own command line, which
 //                          would hide options such as NSIS's unquoted _?=.
+//   wintool exec PROGRAM [ARGS...]
+//                          runs the rest of its command line as Wine made it, with this
+//                          tool's standard handles, and ends with the program's exit code,
+//                          written first to the file that QUORVANT_EXIT_FILE names. Wine's
+//                          server kills a program whose Unix side is still ending half a
+//                          second after it closed its connection (the libraries' destructors,
+//                          slow under load), which turns its exit code into a SIGKILL; the code
+//                          that this tool reads from the server stays the program's.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -207,6 +215,69 @@ int run(const wchar_t* commandLine)
     return static_cast<int>(code);
 }
 
+// The command line after its first two words (this tool and "exec"), as it stands.
+std::wstring afterTwoWords(const wchar_t* line)
+{
+    auto skipBlanks = [&] { while (*line == L' ' || *line == L'\t') ++line; };
+    // The program's own name follows CreateProcess's rule: quoted as a whole, or up to a blank.
+    skipBlanks();
+    if (*line == L'"') {
+        ++line;
+        while (*line && *line != L'"')
+            ++line;
+        if (*line)
+            ++line;
+    } else {
+        while (*line && *line != L' ' && *line != L'\t')
+            ++line;
+    }
+    skipBlanks();
+    while (*line && *line != L' ' && *line != L'\t')
+        ++line;
+    skipBlanks();
+    return line;
+}
+
+int exec()
+{
+    std::wstring line = afterTwoWords(GetCommandLineW());
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    // The program ends with this tool, as when a test's time runs out and the tool is killed.
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (job)
+        SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr, nullptr, &startup,
+                        &process)) {
+        std::fprintf(stderr, "wintool: cannot run %ls (error %lu)\n", line.c_str(), GetLastError());
+        return 127;
+    }
+    if (job)
+        AssignProcessToJobObject(job, process.hProcess);
+    ResumeThread(process.hThread);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetEnvironmentVariableW(L"QUORVANT_EXIT_FILE", path, MAX_PATH);
+    if (length > 0 && length < MAX_PATH) {
+        if (FILE* out = _wfopen(path, L"wb")) {
+            std::fprintf(out, "%lu\n", code);
+            std::fclose(out);
+        }
+    }
+    return static_cast<int>(code);
+}
+
 } // namespace
 
 int main()
@@ -217,6 +288,8 @@ int main()
         return printWindows();
     if (count == 3 && std::wstring(args[1]) == L"run")
         return run(args[2]);
-    std::fprintf(stderr, "usage: wintool windows | wintool run COMMAND-LINE\n");
+    if (count >= 3 && std::wstring(args[1]) == L"exec")
+        return exec();
+    std::fprintf(stderr, "usage: wintool windows | wintool run COMMAND-LINE | wintool exec PROGRAM [ARGS...]\n");
     return 2;
 }
