@@ -17,9 +17,11 @@ QT_LICENCE_CHOICES = ["LGPL-3.0-only", "BSD-3-Clause", "MIT", "GPL-3.0-only"]
 # Qt's third-party code that offers a choice of licences: the one taken here, and the credit
 # it asks for in the documentation. (FreeType's licence file holds the texts of both its
 # licences.)
+FREETYPE_CREDIT = ("FTL", "Portions of this software are copyright © 2000-2016 The FreeType Project "
+                          "(www.freetype.org). All rights reserved.")
 THIRD_PARTY_CHOICES = {
-    "FTL or GPL-2.0": ("FTL", "Portions of this software are copyright © 2000-2016 The FreeType Project "
-                              "(www.freetype.org). All rights reserved."),
+    "FTL or GPL-2.0": FREETYPE_CREDIT,  # the rasteriser Qt's painting keeps
+    "FTL OR GPL-2.0": FREETYPE_CREDIT,  # FreeType itself, where Qt draws text with it (the browser)
     "CC0-1.0 OR Apache-2.0": ("CC0-1.0", None),
 }
 # Files that only feed Qt's resources, not code: Qt's own pictures and data, named as such.
@@ -255,3 +257,16 @@ def add_qt(notices, qt_linked, qt_libraries, qt_source, record, how):
         if not public_domain:
             body += "\n\n" + read(licence_file)
         add(entry["Name"], choice[0] if choice else licence_id, body)
+
+
+def qt_notices(members, objects, qt_prefix, qt_source, build, how):
+    """The notices begun with Qt's part, for a link that took MEMBERS and OBJECTS (see
+    split_linked), and the toolchain's files it took {path: members}, which the build's own
+    notices name."""
+    qt_prefix, build = os.path.normpath(qt_prefix), os.path.normpath(build)
+    with open(os.path.join(qt_source, "record.json")) as f:
+        record = json.load(f)
+    qt_libraries, qt_linked, toolchain = split_linked(members, objects, qt_prefix, record, build)
+    notices = Notices()
+    add_qt(notices, qt_linked, qt_libraries, qt_source, record, how)
+    return notices, toolchain

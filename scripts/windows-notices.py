@@ -17,13 +17,12 @@ them. Anything linked that none of these accounts for stops the build, as does a
 file that names no licence and no attribution covers.
 """
 
-import json
 import os
 import re
 import sys
 
 sys.dont_write_bytecode = True  # nothing of the import is left in the source tree
-from static_notices import Notices, add_qt, debian_sources, fail, owners, read, source_package, split_linked  # noqa: E402
+from static_notices import debian_sources, fail, owners, qt_notices, read, source_package  # noqa: E402
 
 
 def linked(map_path):
@@ -86,14 +85,8 @@ def main():
         print(__doc__, file=sys.stderr)
         sys.exit(2)
     map_path, qt_prefix, qt_source, build, version, archive, out = sys.argv[1:]
-    qt_prefix, build = os.path.normpath(qt_prefix), os.path.normpath(build)
-    with open(os.path.join(qt_source, "record.json")) as f:
-        record = json.load(f)
-    members, objects = linked(map_path)
-
-    qt_libraries, qt_linked, toolchain = split_linked(members, objects, qt_prefix, record, build)
-    notices = Notices()
-    add_qt(notices, qt_linked, qt_libraries, qt_source, record, f"with one change, qt-windows.patch in {archive}")
+    notices, toolchain = qt_notices(*linked(map_path), qt_prefix, qt_source, build,
+                                    f"with one change, qt-windows.patch in {archive}")
     sources = debian_sources(qt_source)
     add = notices.add
 
