@@ -75,6 +75,7 @@ cross_prefixes "$target" "$compiler" "$toolchain" ON "${qt_options[@]}"
 # GPL-3 program. Unpacked from Debian's package into the cache, not installed, so that the
 # desktop's own fonts stay as they are.
 fonts_version=$(apt-cache policy fonts-liberation2 | sed -n 's/^  Candidate: //p')
+case $fonts_version in '' | '(none)') say "apt knows no fonts-liberation2: run apt-get update first"; exit 1 ;; esac
 fonts_prefix=$cache/fonts-liberation2-$fonts_version
 
 # Beside the prefix, what a page built with this Qt carries and must offer
