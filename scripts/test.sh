@@ -56,23 +56,22 @@ else
   failed=1
 fi
 
-# Qt for Windows is built once (about 35 minutes on an idle 2-core machine) and then reused.
-echo "=== Qt for Windows"
-if scripts/windows-qt.sh; then
-  build_and_test windows
-else
-  summary[windows]="FAILED: scripts/windows-qt.sh could not build Qt for Windows"
-  failed=1
-fi
+# cross_build_and_test PRESET SCRIPT WHAT: builds the cross Qt of SCRIPT once (it is then
+# reused from the cache), then the game with PRESET and its tests.
+cross_build_and_test() {
+  local name=$1 script=$2 what=$3
+  echo "=== Qt for $what"
+  if scripts/$script; then
+    build_and_test "$name"
+  else
+    summary[$name]="FAILED: scripts/$script could not build Qt for $what"
+    failed=1
+  fi
+}
 
-# Qt for WebAssembly likewise (about 40 minutes on an idle 2-core machine), then reused.
-echo "=== Qt for WebAssembly"
-if scripts/web-qt.sh; then
-  build_and_test web
-else
-  summary[web]="FAILED: scripts/web-qt.sh could not build Qt for WebAssembly"
-  failed=1
-fi
+# Qt for Windows takes about 35 minutes on an idle 2-core machine, Qt for WebAssembly about 40.
+cross_build_and_test windows windows-qt.sh Windows
+cross_build_and_test web web-qt.sh WebAssembly
 
 echo
 echo "=== Summary"
