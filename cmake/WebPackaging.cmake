@@ -31,7 +31,7 @@ install(FILES ${notices} DESTINATION .)
 set(CPACK_QUORVANT_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_QUORVANT_QT_SOURCE "${qt_source}")
 set(CPACK_QUORVANT_SOURCE_README ${CMAKE_CURRENT_LIST_DIR}/SourceArchiveWeb.cmake)
-# The compiler, for the archive's README: its Debian package and the LLVM it runs.
+# The compiler, for the archive's README: its Debian package, which names its source.
 execute_process(COMMAND dpkg-query -W [=[-f=${Package} ${Version} (source ${source:Package} ${source:Version})]=]
     emscripten
   OUTPUT_VARIABLE CPACK_QUORVANT_TOOLCHAIN ERROR_QUIET)

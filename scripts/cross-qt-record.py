@@ -99,8 +99,8 @@ def compile_deps(entry, scratch):
         elif arg in ("-o", "-MT", "-MF", "-MQ"):
             skip = 1
         elif arg == "-Xclang" and argv[i + 1:i + 2] == ["-include-pch"]:
-            # A precompiled header, which a build not yet run lacks: the header it was made from
-            # is included as well (-include cmake_pch.hxx), and read in its place.
+            # A precompiled header, which a build not yet run lacks: the header it is made from
+            # comes in by the -include beside it, and is read in its place.
             skip = 3
         elif arg not in ("-c", "-MD", "-MMD"):
             kept.append(arg)
