@@ -3,9 +3,9 @@
 # Toolchain of the browser build: Debian's Emscripten, the static Qt for WebAssembly and the
 # GoogleTest that scripts/web-qt.sh builds, and node to run the test programs.
 
-# Where scripts/web-qt.sh put Qt and GoogleTest, unless given on the command line.
+# Where scripts/web-qt.sh put Qt, GoogleTest and the page's fonts, unless given on the command line.
 include("${CMAKE_CURRENT_LIST_DIR}/CrossPrefixes.cmake")
-quorvant_cross_prefixes(scripts/web-qt.sh web-prefixes.cmake QUORVANT_WEB_QT QUORVANT_WEB_GTEST)
+quorvant_cross_prefixes(scripts/web-qt.sh web-prefixes.cmake QUORVANT_WEB_QT QUORVANT_WEB_GTEST QUORVANT_WEB_FONTS)
 
 # Emscripten catches no C++ exception unless told to, and the windows report an error that
 # escapes a handler. Every program grows its memory as it needs.

@@ -41,7 +41,8 @@ if(QUORVANT_WINDOWS_QT_SOURCE)
       [=[-f=${Package} ${Version} (source ${source:Package} ${source:Version}, built using ${Built-Using})]=]
       g++-mingw-w64-x86-64-posix
     OUTPUT_VARIABLE CPACK_QUORVANT_TOOLCHAIN ERROR_QUIET)
-  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/WindowsSourceArchive.cmake)
+  set(CPACK_QUORVANT_SOURCE_README ${CMAKE_CURRENT_LIST_DIR}/SourceArchiveWindows.cmake)
+  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/SourceArchive.cmake)
 else()
   message(WARNING "No record of the Windows Qt's build: the packages will lack the notices and the source "
     "archive of what the program carries")

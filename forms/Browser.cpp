@@ -29,8 +29,8 @@ namespace {
 
 // The faces of the stand-ins that the windows use, from Debian's font packages (forms/CMakeLists.txt).
 constexpr std::array kStandInFonts{
-    ":/fonts/liberation/LiberationSans-Regular.ttf", ":/fonts/liberation/LiberationSans-Bold.ttf",
-    ":/fonts/liberation/LiberationSerif-Bold.ttf",   ":/fonts/dejavu/DejaVuSans.ttf",
+    ":/fonts/liberation2/LiberationSans-Regular.ttf", ":/fonts/liberation2/LiberationSans-Bold.ttf",
+    ":/fonts/liberation2/LiberationSerif-Bold.ttf",  ":/fonts/dejavu/DejaVuSans.ttf",
     ":/fonts/dejavu/DejaVuSans-Bold.ttf",
 };
 

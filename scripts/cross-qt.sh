@@ -15,6 +15,29 @@ say() { printf '%s: %s\n' "$cross_name" "$*" >&2; }
 # A cache folder's key: the first 12 hex digits of the SHA-256 of its inputs, one a line.
 key_of() { printf '%s\n' "$@" | sha256sum | cut -c1-12; }
 
+# The host Qt's own version: its moc, rcc and uic serve a cross build, so the sources must be
+# the same release. Set once the build's packages are installed.
+cross_versions() {
+  qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+  qt_version=${qt_source_version%%+*}
+  gtest_source_version=$(dpkg-query -W -f='${source:Version}' libgtest-dev)
+}
+
+# cross_prefixes TARGET COMPILER TOOLCHAIN GTEST_NO_THREADS QT_KEY_INPUT...: the cache folders of
+# the Qt (qt_key, qt_prefix) and the GoogleTest (gtest_options, gtest_key, gtest_prefix) built
+# for TARGET, keyed by their sources, the compiler, the toolchain and their options (Qt's and
+# any change made to it are QT_KEY_INPUT...). GTEST_NO_THREADS is ON to build GoogleTest without
+# threads. A changed key means a new build of Qt, of up to 40 minutes.
+cross_prefixes() {
+  local target=$1 compiler=$2 toolchain=$3 no_pthreads=$4
+  shift 4
+  qt_key=$(key_of "$qt_source_version" "$compiler" "$toolchain" "$@")
+  qt_prefix=$cross_cache/qt-$qt_version-$target-static-$qt_key
+  gtest_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -Dgtest_disable_pthreads="$no_pthreads")
+  gtest_key=$(key_of "$gtest_source_version" "$compiler" "$toolchain" "${gtest_options[@]}")
+  gtest_prefix=$cross_cache/googletest-${gtest_source_version%%-*}-$target-$gtest_key
+}
+
 # One builder at a time for LOCKFILE's builds: a second run waits for the first and then finds
 # its result.
 cross_lock() {

@@ -14,7 +14,7 @@
 #
 # Usage: scripts/web-qt.sh [--print-prefix]
 #   Progress goes to standard error; with --print-prefix the Qt prefix alone goes to
-#   standard output (the GoogleTest prefix sits beside it, see gtest_prefix below).
+#   standard output (the GoogleTest prefix sits beside it: cross_prefixes, scripts/cross-qt.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,10 +35,7 @@ cache=$cross_cache
 target=wasm32-emscripten
 toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
-# The host Qt's own version: its moc, rcc and uic serve the wasm build, so the sources must be
-# the same release.
-qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
-qt_version=${qt_source_version%%+*}
+cross_versions
 emcc_about=$(emcc -v 2>&1)
 compiler="emscripten $(dpkg-query -W -f='${Version}' emscripten), $(grep -m 1 'clang version' <<<"$emcc_about")"
 
@@ -71,13 +68,28 @@ qt_options=(
   -DFEATURE_system_freetype=OFF
 )
 
-qt_key=$(key_of "$qt_source_version" "$compiler" "$toolchain" "${qt_options[@]}")
-qt_prefix=$cache/qt-$qt_version-$target-static-$qt_key
+cross_prefixes "$target" "$compiler" "$toolchain" ON "${qt_options[@]}"
 
-gtest_source_version=$(dpkg-query -W -f='${source:Version}' libgtest-dev)
-gtest_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -Dgtest_disable_pthreads=ON)
-gtest_key=$(key_of "$gtest_source_version" "$compiler" "$toolchain" "${gtest_options[@]}")
-gtest_prefix=$cache/googletest-${gtest_source_version%%-*}-$target-$gtest_key
+# The page's Liberation fonts: version 2 (SIL Open Font License), metric-compatible with the
+# Linux build's Liberation 1, which is under the GPL version 2 only and so may not go inside a
+# GPL-3 program. Unpacked from Debian's package into the cache, not installed, so that the
+# desktop's own fonts stay as they are.
+fonts_version=$(apt-cache policy fonts-liberation2 | sed -n 's/^  Candidate: //p')
+case $fonts_version in '' | '(none)') say "apt knows no fonts-liberation2: run apt-get update first"; exit 1 ;; esac
+fonts_prefix=$cache/fonts-liberation2-$fonts_version
+
+# Beside the prefix, what a page built with this Qt carries and must offer
+# (cmake/WebPackaging.cmake): a record of what each object of Qt's build was made of, with the
+# licence files Qt names, from which the notices are made; Debian's source packages of Qt and
+# of Emscripten, whose runtime libraries every program links, with the licences of those
+# libraries; and Debian's packages of the fonts the page embeds, which hold the very files
+# (their licence asks for no source, and the source of fonts-liberation2 is not always on the
+# mirrors).
+qt_source=$qt_prefix-source
+emscripten_source=$(dpkg-query -W -f='${source:Package} ${source:Version}' emscripten)
+font_packages=("fonts-liberation2=$fonts_version" "fonts-dejavu-core=$(dpkg-query -W -f='${Version}' fonts-dejavu-core)")
+# What the folder holds and how: a new value here (a newer Emscripten or font) records it again.
+qt_source_format="record.json 1; qt/; emscripten/; debian/ with $emscripten_source ${font_packages[*]}"
 
 cross_lock "$cache/.lock-web"
 
@@ -95,12 +107,70 @@ make_emsdk_stand_in() {
 
 emsdk_for_configure() { make_emsdk_stand_in "$2/emsdk"; export EMSDK=$2/emsdk; }
 
+qt_configure=(-DCMAKE_TOOLCHAIN_FILE="$toolchain"
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qt_options[@]}")
+
+# Writes $qt_source from WORK, where Qt's source was fetched and its build folder configured
+# (built or not).
+record_qt_source() {
+  local work=$1 out=$qt_source.partial src ems lib
+  say "recording what Qt was built from, and fetching what the page carries, for the notices and the source archive"
+  src=$(unpacked_source "$work/src" qt6-base)
+  rm -rf "$out" && mkdir -p "$out/debian"
+  /usr/bin/python3 -B "$PWD/scripts/cross-qt-record.py" "$src" "$work/build" "$out"
+  find "$work/src" -maxdepth 1 -type f -exec cp {} "$out/debian/" \;
+  # shellcheck disable=SC2086 # the source package's name and version, as two words
+  fetch_source $emscripten_source "$work/emscripten"
+  find "$work/emscripten" -maxdepth 1 -type f -exec cp {} "$out/debian/" \;
+  (cd "$out/debian" && apt-get download -qq "${font_packages[@]}" >&2)
+  # The licences of Emscripten's runtime libraries, which Debian's binary package leaves out.
+  ems=$(unpacked_source "$work/emscripten" emscripten)
+  mkdir -p "$out/emscripten"
+  cp "$ems/LICENSE" "$out/emscripten/emscripten-LICENSE"
+  cp "$ems/system/lib/libc/musl/COPYRIGHT" "$out/emscripten/musl-COPYRIGHT"
+  for lib in libcxx libcxxabi libunwind compiler-rt; do
+    cp "$ems/system/lib/$lib/LICENSE.TXT" "$out/emscripten/$lib-LICENSE.TXT"
+  done
+  sed -n '/This is a version (aka dlmalloc)/,/comments, complaints/p' "$ems/system/lib/dlmalloc.c" \
+    | sed 's/^ //' >"$out/emscripten/dlmalloc-notice"
+  grep -q publicdomain "$out/emscripten/dlmalloc-notice" || { say "dlmalloc's notice is not where it was"; return 1; }
+  printf '%s\n' "$qt_source_format" >"$out/format"
+  rm -rf "$qt_source"
+  mv "$out" "$qt_source"
+}
+finish_qt() { record_qt_source "$2" || say "the record of Qt's build failed; the next run makes it again"; }
+
 build_qt() {
   say "building Qt $qt_version for WebAssembly (static, asyncify); about 40 minutes on an idle 2-core machine"
-  cross_build Qt qt6-base "$qt_source_version" "$cache/work-qt-$target-$qt_key" "$qt_prefix" emsdk_for_configure - \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    "${qt_options[@]}"
+  cross_build Qt qt6-base "$qt_source_version" "$cache/work-qt-$target-$qt_key" "$qt_prefix" emsdk_for_configure finish_qt \
+    "${qt_configure[@]}"
+}
+
+# A Qt built before its sources were kept: the same source and configuration again, whose
+# compile commands tell the compiler's reading without a build (minutes, not the 40).
+record_built_qt() {
+  local work=$cache/work-qt-source-$target-$qt_key src
+  fetch_source qt6-base "$qt_source_version" "$work/src"
+  src=$(unpacked_source "$work/src" qt6-base)
+  emsdk_for_configure "$src" "$work"
+  cmake_configure Qt "$src" "$work/build" "$work/configure.log" -DCMAKE_INSTALL_PREFIX="$qt_prefix.partial" \
+    "${qt_configure[@]}"
+  record_qt_source "$work"
+  rm -rf "$work"
+}
+
+# The fonts' package, downloaded and unpacked (dpkg-deb -x) into $fonts_prefix.
+unpack_fonts() {
+  local work=$fonts_prefix.partial
+  say "unpacking fonts-liberation2 $fonts_version for the page"
+  rm -rf "$work" && mkdir -p "$work"
+  (cd "$work" && apt-get download -qq "fonts-liberation2=$fonts_version" >&2)
+  dpkg-deb -x "$work"/fonts-liberation2_*.deb "$work/root"
+  mv "$work/root/usr/share/fonts/truetype/liberation2" "$work/fonts"
+  mv "$work/root/usr/share/doc/fonts-liberation2/copyright" "$work/copyright"
+  rm -rf "$work/root" "$work"/*.deb
+  rm -rf "$fonts_prefix"
+  mv "$work" "$fonts_prefix"
 }
 
 build_gtest() {
@@ -111,9 +181,11 @@ build_gtest() {
 
 if [ -d "$qt_prefix" ]; then
   say "Qt for WebAssembly is already built: $qt_prefix"
+  [ "$(cat "$qt_source/format" 2>/dev/null)" = "$qt_source_format" ] || record_built_qt
 else
   build_qt
 fi
+[ -d "$fonts_prefix/fonts" ] || unpack_fonts
 make_emsdk_stand_in "$qt_prefix/emsdk"
 if [ -d "$gtest_prefix" ]; then
   say "GoogleTest for WebAssembly is already built: $gtest_prefix"
@@ -121,7 +193,7 @@ else
   build_gtest
 fi
 # The game's build finds both through this one file.
-printf 'set(QUORVANT_WEB_QT "%s")\nset(QUORVANT_WEB_GTEST "%s")\n' "$qt_prefix" "$gtest_prefix" \
-  >"$cache/web-prefixes.cmake"
+printf 'set(QUORVANT_WEB_QT "%s")\nset(QUORVANT_WEB_GTEST "%s")\nset(QUORVANT_WEB_FONTS "%s")\n' \
+  "$qt_prefix" "$gtest_prefix" "$fonts_prefix" >"$cache/web-prefixes.cmake"
 [ "$print_prefix" = 1 ] && printf '%s\n' "$qt_prefix"
 exit 0

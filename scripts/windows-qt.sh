@@ -11,7 +11,7 @@
 #
 # Usage: scripts/windows-qt.sh [--print-prefix]
 #   Progress goes to standard error; with --print-prefix the Qt prefix alone goes to
-#   standard output (the GoogleTest prefix sits beside it, see gtest_prefix below).
+#   standard output (the GoogleTest prefix sits beside it: cross_prefixes, scripts/cross-qt.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -26,10 +26,7 @@ scripts/setup.sh windows >&2
 cache=$cross_cache
 triplet=x86_64-w64-mingw32
 
-# The host Qt's own version: its moc, rcc and uic serve the cross build, so the sources
-# must be the same release.
-qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
-qt_version=${qt_source_version%%+*}
+cross_versions
 compiler=$("$triplet-g++-posix" --version | head -n 1)
 
 # The cross compiler as Qt's build sees it. Written here, not shared with the game's own
@@ -82,9 +79,8 @@ qt_patch_file=src/plugins/platforms/windows/qwindowsintegration.cpp
 qt_patch_from='#if QT_CONFIG(directwrite3)'
 qt_patch_to='#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)'
 
-qt_key=$(key_of "$qt_source_version" "$compiler" "$qt_toolchain" "${qt_options[@]}" \
-  "$qt_patch_file" "$qt_patch_from" "$qt_patch_to")
-qt_prefix=$cache/qt-$qt_version-$triplet-static-$qt_key
+cross_prefixes "$triplet" "$compiler" "$qt_toolchain" OFF "${qt_options[@]}" \
+  "$qt_patch_file" "$qt_patch_from" "$qt_patch_to"
 # Beside the prefix, what a program linked with this Qt must carry and offer
 # (cmake/WindowsPackaging.cmake): the exact sources, Debian's source packages of Qt and of the
 # MinGW-w64 runtime with the change above as a patch, and a record of what each object of the
@@ -93,11 +89,6 @@ qt_source=$qt_prefix-source
 # What the folder holds and how: a new value here records it again (record_built_qt).
 qt_source_format="record.json 1; qt/; mingw-w64/; debian/; qt-windows.patch"
 mingw_source_version=$(dpkg-query -W -f='${source:Version}' mingw-w64-x86-64-dev)
-
-gtest_source_version=$(dpkg-query -W -f='${source:Version}' libgtest-dev)
-gtest_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -Dgtest_disable_pthreads=OFF)
-gtest_key=$(key_of "$gtest_source_version" "$compiler" "$qt_toolchain" "${gtest_options[@]}")
-gtest_prefix=$cache/googletest-${gtest_source_version%%-*}-$triplet-$gtest_key
 
 # A builder of an older checkout locks this same file.
 cross_lock "$cache/.lock"
@@ -136,7 +127,7 @@ record_qt_source() {
   say "recording what Qt was built from, for the notices and the source archive"
   src=$(unpacked_source "$work/src" qt6-base)
   rm -rf "$out" && mkdir -p "$out/debian" "$out/mingw-w64"
-  /usr/bin/python3 "$root/scripts/windows-qt-record.py" "$src" "$work/build" "$out"
+  /usr/bin/python3 "$root/scripts/cross-qt-record.py" "$src" "$work/build" "$out"
   cp "$work/qt-windows.patch" "$out/"
   find "$work/src" -maxdepth 1 -type f -exec cp {} "$out/debian/" \;
   # The runtime that -static links into every program: MinGW-w64's, from its Debian source.

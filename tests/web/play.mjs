@@ -169,9 +169,9 @@ async function play(browser) {
 
   const fonts = options.fonts;
   const shapes = {
-    score: await templates(page, `${fonts}/liberation/LiberationSerif-Bold.ttf`, SCALE * 16, "01234"),
-    board: await templates(page, `${fonts}/liberation/LiberationSans-Bold.ttf`, SCALE * 16, LETTERS),
-    input: await templates(page, `${fonts}/liberation/LiberationSans-Bold.ttf`, SCALE * 19, LETTERS),
+    score: await templates(page, `${fonts}/LiberationSerif-Bold.ttf`, SCALE * 16, "01234"),
+    board: await templates(page, `${fonts}/LiberationSans-Bold.ttf`, SCALE * 16, LETTERS),
+    input: await templates(page, `${fonts}/LiberationSans-Bold.ttf`, SCALE * 19, LETTERS),
   };
   // A player's click holds the button down for a moment.
   const at = (x, y) => page.mouse.click(origin.x + x, origin.y + y, { delay: 40 });

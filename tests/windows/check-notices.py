@@ -15,6 +15,7 @@ import subprocess
 import sys
 
 from harness import Findings, fail
+from packages import components, section
 
 # Each component as the notices name it (the start of the name), a symbol (a regular
 # expression over nm's mangled names) that only its code defines, and a text its notice quotes.
@@ -61,9 +62,7 @@ def main():
         fail(f"{exe} has no symbols: the check needs the unstripped build")
     with open(notices_path, encoding="utf-8") as f:
         notices = f.read().replace("\r\n", "\n")
-    # The numbered list at the top, before the first section: "  N. Name: licence".
-    head = notices.split("\n" + "=" * 78 + "\n", 1)[0]
-    listed = {m.group(1): m.group(2) for m in re.finditer(r"^ +\d+\. (.+?): (.+)$", head, re.M)}
+    listed = components(notices)
     checks = Findings()
     known = set()
     print(f"{'component':<52} {'in NOTICES.txt':<36} nm")
@@ -77,10 +76,7 @@ def main():
                      f"{name}: {'linked' if found else 'not linked'} ({symbol}), "
                      f"{'named' if name in listed else 'not named'} in the notices")
         if name in listed:
-            start = notices.find(f"\n{name}\n")
-            end = notices.find("\n" + "=" * 78 + "\n", notices.find("\n" + "=" * 78 + "\n", start) + 1)
-            body = notices[start:end if end > 0 else None]
-            checks.check(start >= 0 and quoted.lower() in body.lower(), f"the notice of {name} lacks {quoted!r}")
+            checks.check(quoted.lower() in section(notices, name).lower(), f"the notice of {name} lacks {quoted!r}")
     for name in sorted(set(listed) - known):
         checks.check(False, f"the notices name {name}, for which this check knows no symbol")
     checks.conclude(f"NOTICES.txt names the {len(listed)} components that quorvant.exe carries")

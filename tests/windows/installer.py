@@ -42,12 +42,11 @@ import shutil
 import struct
 import subprocess
 import sys
-import tarfile
 import time
-import zipfile
 
 import pefile
 from harness import Findings, fail, wait_until
+from packages import check_archive, check_source_archive, cpack_setting
 from winedesktop import WineDesktop, arguments
 
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvant"
@@ -176,15 +175,6 @@ def reg_query(desktop, key):
         if len(parts) >= 2 and parts[1].startswith("REG_"):
             values[parts[0]] = (parts[1], parts[2] if len(parts) == 3 else "")
     return values
-
-
-def cpack_setting(build, name):
-    """A value CMake wrote into the build's CPack configuration."""
-    with open(os.path.join(build, "CPackConfig.cmake")) as f:
-        match = re.search(r'^set\(' + name + r' "([^"]*)"\)', f.read(), re.M)
-    if not match:
-        fail(f"{name} is not in {build}/CPackConfig.cmake")
-    return match.group(1)
 
 
 def without_stamp(exe):
@@ -318,53 +308,11 @@ def build_packages(build, work, checks):
     return cpack_dir
 
 
-def check_archive(archive, base, notices, checks):
-    with zipfile.ZipFile(archive) as z:
-        names = [n for n in z.namelist() if not n.endswith("/")]
-        print(f"archive: {names}")
-        checks.check({n.split("/", 1)[-1] for n in names} == ARCHIVE_FILES and all(n.startswith(base + "/") for n in names),
-                     f"the archive holds {names}, not {sorted(ARCHIVE_FILES)} in {base}/")
-        if base + "/NOTICES.txt" in names:
-            with open(notices, "rb") as f:
-                checks.check(z.read(base + "/NOTICES.txt") == f.read(), "the archive's NOTICES.txt is not the build's")
-        return z.read(base + "/quorvant.exe") if base + "/quorvant.exe" in names else b""
-
-
-def check_source_archive(path, version, source_dir, checks):
-    """The Corresponding Source: the game's files as they stand, and the Debian source packages
-    whole, each file as its .dsc's checksum names it."""
-    size = os.path.getsize(path)
-    top = f"quorvant-{version}-source"
-    with tarfile.open(path) as tar:
-        members = {m.name: m for m in tar.getmembers() if m.isfile()}
-        print(f"source archive {os.path.basename(path)}: {size / 1e6:.1f} MB, {len(members)} files")
-        for name in sorted(n for n in members if not n.startswith(f"{top}/quorvant/")):
-            print(f"  {name[len(top) + 1:]}: {members[name].size / 1e6:.2f} MB")
-        game = {n[len(top) + 10 :]: m for n, m in members.items() if n.startswith(f"{top}/quorvant/")}
-        listed = subprocess.run(["git", "-C", source_dir, "ls-files", "--cached", "--others", "--exclude-standard"],
-                                capture_output=True, text=True, check=True).stdout.split("\n")
-        wanted = {f for f in listed if f and os.path.isfile(os.path.join(source_dir, f))}
-        checks.check(set(game) == wanted, f"the game's source differs from the checkout: missing "
-                     f"{sorted(wanted - set(game))[:5]}, extra {sorted(set(game) - wanted)[:5]}")
-        for name in sorted(wanted & set(game)):
-            with open(os.path.join(source_dir, name), "rb") as f:
-                checks.check(tar.extractfile(game[name]).read() == f.read(), f"{name} in the source archive differs")
-        dscs = [n for n in members if n.endswith(".dsc")]
-        checks.check({os.path.basename(os.path.dirname(n)) for n in dscs} == {"qt6-base", "mingw-w64"},
-                     f"the Debian source packages are {dscs}")
-        for dsc in dscs:
-            text = tar.extractfile(members[dsc]).read().decode()
-            block = re.search(r"^Checksums-Sha256:\n((?: .+\n)+)", text, re.M)
-            for line in block.group(1).splitlines() if block else []:
-                digest, _, name = line.split()
-                member = members.get(os.path.join(os.path.dirname(dsc), name))
-                ok = member is not None and hashlib.sha256(tar.extractfile(member).read()).hexdigest() == digest
-                checks.check(ok, f"{name}, which {os.path.basename(dsc)} names, is not in the archive as it names it")
-        patch = members.get(f"{top}/qt6-base/qt-windows.patch")
-        text = tar.extractfile(patch).read().decode() if patch else ""
-        checks.check("+#if QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)" in text,
-                     "the source archive lacks the change made to Qt (qt6-base/qt-windows.patch)")
-        checks.check(f"{top}/README.txt" in members, "the source archive has no README.txt")
+def check_qt_patch(held, checks):
+    """The source archive's change made to Qt, which the Windows build alone makes."""
+    text = held.get("qt6-base/qt-windows.patch", b"").decode()
+    checks.check("+#if QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)" in text,
+                 "the source archive lacks the change made to Qt (qt6-base/qt-windows.patch)")
 
 
 def check_entry(machine, version, publisher, checks):
@@ -451,8 +399,10 @@ def main():
         if not os.path.isfile(made):
             fail(f"cpack made no {os.path.basename(made)}: {sorted(os.listdir(cpack_dir))}")
         print(f"built {os.path.basename(made)}: {os.path.getsize(made) / 1e6:.1f} MB")
-    zipped_exe = check_archive(os.path.join(cpack_dir, base + ".zip"), base, os.path.join(build, "NOTICES.txt"), checks)
-    check_source_archive(os.path.join(cpack_dir, f"quorvant-{version}-source.tar"), version, source_dir, checks)
+    zipped_exe = check_archive(os.path.join(cpack_dir, base + ".zip"), base, ARCHIVE_FILES,
+                               os.path.join(build, "NOTICES.txt"), checks).get("quorvant.exe", b"")
+    check_qt_patch(check_source_archive(os.path.join(cpack_dir, f"quorvant-{version}-source.tar"), version, source_dir,
+                                        {"qt6-base", "mingw-w64"}, checks), checks)
     dpi = manifest_dpi(installer)
     print(f"the installer's manifest: dpiAware {dpi[0]}, dpiAwareness {dpi[1]}")
     checks.check(dpi[0] == "true" and dpi[1] == "PerMonitorV2,System", f"the installer declares DPI awareness {dpi}")

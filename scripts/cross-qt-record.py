@@ -4,7 +4,7 @@
 """Records what a static Qt build was made of, so that the notices of a program linked against
 it can follow the build rather than a list written by hand.
 
-Usage: windows-qt-record.py SOURCE BUILD OUT
+Usage: cross-qt-record.py SOURCE BUILD OUT
 
 SOURCE is the Qt source tree the build was configured from, BUILD its configured Ninja build
 folder. OUT receives:
@@ -28,6 +28,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+# Objects as CMake names them: .obj for Windows targets, .o for the others (WebAssembly).
+OBJECT_SUFFIXES = (".obj", ".o")
 
 
 def ninja_tokens(line):
@@ -89,12 +92,16 @@ def compile_deps(entry, scratch):
     if not os.path.isfile(os.path.join(entry["directory"], entry["file"])):
         return [entry["file"]]
     argv = shlex.split(entry["command"])
-    kept, skip = [], False
-    for arg in argv:
+    kept, skip = [], 0
+    for i, arg in enumerate(argv):
         if skip:
-            skip = False
+            skip -= 1
         elif arg in ("-o", "-MT", "-MF", "-MQ"):
-            skip = True
+            skip = 1
+        elif arg == "-Xclang" and argv[i + 1:i + 2] == ["-include-pch"]:
+            # A precompiled header, which a build not yet run lacks: the header it is made from
+            # comes in by the -include beside it, and is read in its place.
+            skip = 3
         elif arg not in ("-c", "-MD", "-MMD"):
             kept.append(arg)
     out = os.path.join(scratch, re.sub(r"[^A-Za-z0-9.]", "_", entry["output"]) + ".d")
@@ -186,11 +193,11 @@ def main():
     archived = {}
     for outputs, rule, inputs in edges:
         if "_STATIC_LIBRARY_LINKER_" in rule:
-            archived[outputs[0]] = [i for i in inputs if i.endswith(".obj")]
+            archived[outputs[0]] = [i for i in inputs if i.endswith(OBJECT_SUFFIXES)]
     in_archives = {o for members in archived.values() for o in members}
     compdb = json.loads(subprocess.run(["ninja", "-C", build, "-t", "compdb"], capture_output=True, text=True,
                                        check=True).stdout)
-    commands = {e["output"]: e for e in compdb if e.get("output", "").endswith(".obj")}
+    commands = {e["output"]: e for e in compdb if e.get("output", "").endswith(OBJECT_SUFFIXES)}
     objects = {o for o in commands if o not in in_archives and installed_object_key(o)}
 
     logged = ninja_deps_log(build)

@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
-# The Corresponding Source of the Windows packages, which CPack writes beside the installer and
-# the archive after making each (CPACK_POST_BUILD_SCRIPTS, cmake/WindowsPackaging.cmake):
-# quorvant-VERSION-source.tar, with the game's source as it was built, Debian's source packages
-# of the Qt and the MinGW-w64 runtime linked into quorvant.exe, and the change made to Qt.
+# The Corresponding Source of the Windows and the browser packages, which CPack writes beside
+# them after making each (CPACK_POST_BUILD_SCRIPTS, cmake/WindowsPackaging.cmake and
+# cmake/WebPackaging.cmake): quorvant-VERSION-source.tar, with the game's source as it was
+# built, the Debian source packages kept beside the Qt linked in (Qt's, and those of the
+# runtime and whatever else the program carries), the changes made to Qt, and a README.txt
+# from CPACK_QUORVANT_SOURCE_README (a file that sets `readme`), which says what is what and
+# how to build it again.
 # Run in CPack's scope: the CPACK_ values of the build's CPackConfig.cmake are set.
 set(top "quorvant-${CPACK_PACKAGE_VERSION}-source")
 set(stage "${CPACK_TOPLEVEL_DIRECTORY}/source-archive")
@@ -51,37 +54,16 @@ foreach(name IN LISTS debian)
     set(version_${package} "${version}")
   endif()
 endforeach()
-file(COPY_FILE "${qt_source}/qt-windows.patch" "${stage}/${top}/qt6-base/qt-windows.patch")
+# The changes made to Qt before its build, if any (the Windows build's).
+file(GLOB patches "${qt_source}/*.patch")
+foreach(patch IN LISTS patches)
+  get_filename_component(name "${patch}" NAME)
+  file(COPY_FILE "${patch}" "${stage}/${top}/qt6-base/${name}")
+endforeach()
 
-file(WRITE "${stage}/${top}/README.txt" "\
-Quorvant ${CPACK_PACKAGE_VERSION}: the complete corresponding source of quorvant.exe
-
-This is the Corresponding Source, in the words of the GNU General Public License version 3,
-section 6, of the Windows program in ${CPACK_PACKAGE_FILE_NAME}.exe and .zip:
-
-  quorvant/       the game's source as it was built (GPL-3.0-or-later, quorvant/LICENSE)
-  qt6-base/       Debian's source package qt6-base ${version_qt6-base}, the Qt linked in,
-                  and qt-windows.patch, the one change made to it before building
-  mingw-w64/      Debian's source package mingw-w64 ${version_mingw-w64}, whose runtime and
-                  winpthreads are linked in
-
-To build the same program on Debian 12, in quorvant/:
-
-  scripts/setup.sh windows
-  scripts/windows-qt.sh
-  cmake --preset windows
-  cmake --build --preset windows
-  cpack --preset windows
-
-scripts/windows-qt.sh fetches the same qt6-base from Debian, makes the same change and builds
-Qt with the options it lists; by hand, dpkg-source -x qt6-base/*.dsc unpacks it and
-patch -p1 < qt6-base/qt-windows.patch makes the change. The compiler was
-${CPACK_QUORVANT_TOOLCHAIN}.
-Its runtime libraries libstdc++ and libgcc are in quorvant.exe under the GCC Runtime Library
-Exception, which lets a program compiled with GCC carry them under the program's own terms
-and asks for no source; so they are not in this archive. Their source is the gcc-12 source
-package named above, which Debian publishes with the compiler.
-")
+include("${CPACK_QUORVANT_SOURCE_README}")
+string(CONFIGURE "${readme}" readme @ONLY)
+file(WRITE "${stage}/${top}/README.txt" "${readme}")
 
 file(MAKE_DIRECTORY "${CPACK_PACKAGE_DIRECTORY}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf "${archive}.partial" --format=gnutar "${top}"
