@@ -8,9 +8,23 @@
 # Wine; then builds it for the browser (with the Qt of scripts/web-qt.sh) and runs its tests
 # under node and in headless Chromium. The build folders are the presets' (CMakePresets.json).
 # Prints the summary of each and exits non-zero when any has a failure.
+#
+# Usage: scripts/test.sh [linux] [windows] [web]
+# Without a part it runs all three; with parts, only those (linux: the normal, sanitizer and
+# fuzz builds and the fuzzing), so that a CI with several machines can run them side by side.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/preset.sh
+
+parts=("$@")
+[ ${#parts[@]} -gt 0 ] || parts=(linux windows web)
+declare -A wanted
+for part in "${parts[@]}"; do
+  case $part in
+    linux | windows | web) wanted[$part]=1 ;;
+    *) echo "usage: scripts/test.sh [linux] [windows] [web]" >&2; exit 2 ;;
+  esac
+done
 scripts/setup.sh
 
 jobs=$(nproc)
@@ -35,12 +49,19 @@ build_and_test() {
   summary[$name]=$(grep -E 'tests passed|No tests were found' "$log" | tail -n 1 || echo "no summary from CTest")
 }
 
-build_and_test normal
-build_and_test sanitizer
-# The engine's tests and the hardening and sanitizer probes, as Clang builds them for fuzzing.
-build_and_test fuzz
+# The Linux builds, the fuzz build among them, and the fuzzing.
+linux() {
+  build_and_test normal
+  build_and_test sanitizer
+  # The engine's tests and the hardening and sanitizer probes, as Clang builds them for fuzzing.
+  build_and_test fuzz
 
-if fuzz_dir=$(configure_preset --quiet fuzz); then
+  local fuzz_dir fuzz_log
+  if ! fuzz_dir=$(configure_preset --quiet fuzz); then
+    summary[fuzzing]="the fuzz build could not be configured"
+    failed=1
+    return
+  fi
   echo "=== engine fuzzing in $fuzz_dir"
   fuzz_log=$fuzz_dir/fuzz-run.log
   # libFuzzer writes a line for every new input; the log keeps them, the screen gets the end.
@@ -51,10 +72,7 @@ if fuzz_dir=$(configure_preset --quiet fuzz); then
     failed=1
   fi
   tail -n 12 "$fuzz_log"
-else
-  summary[fuzzing]="the fuzz build could not be configured"
-  failed=1
-fi
+}
 
 # cross_build_and_test PRESET SCRIPT WHAT: builds the cross Qt of SCRIPT once (it is then
 # reused from the cache), then the game with PRESET and its tests.
@@ -69,13 +87,14 @@ cross_build_and_test() {
   fi
 }
 
+[ -z "${wanted[linux]:-}" ] || linux
 # Qt for Windows takes about 35 minutes on an idle 2-core machine, Qt for WebAssembly about 40.
-cross_build_and_test windows windows-qt.sh Windows
-cross_build_and_test web web-qt.sh WebAssembly
+[ -z "${wanted[windows]:-}" ] || cross_build_and_test windows windows-qt.sh Windows
+[ -z "${wanted[web]:-}" ] || cross_build_and_test web web-qt.sh WebAssembly
 
 echo
 echo "=== Summary"
 for name in normal sanitizer fuzz fuzzing windows web; do
-  printf '%-10s %s\n' "$name:" "${summary[$name]}"
+  [ -z "${summary[$name]:-}" ] || printf '%-10s %s\n' "$name:" "${summary[$name]}"
 done
 exit $failed
