@@ -270,9 +270,18 @@ async function play(browser) {
   }
   await keep(page, "02-info-typed.png");
   await page.mouse.click(info.x + 396, info.y + 332, { delay: 40 });
-  picture = await waitFor("Informatie... to close on Sluiten", async () => {
+  const infoClosed = async () => {
     const p = await look(page);
     return clientAt(p, info, 450, 357) ? null : p;
+  };
+  picture = await waitFor("Informatie... to close on Sluiten", infoClosed).catch(async (error) => {
+    // Once in about a dozen runs under load the window stayed open. What the page did with
+    // the click tells the cause: a wake-up that the modal window's suspended loop missed closes
+    // it at the next event of any kind, a lost click does not.
+    await keep(page, "02-info-sluiten-failed.png");
+    await page.mouse.move(info.x + 300, info.y + 300);
+    const afterMove = await waitFor("a mouse move", infoClosed, 3000).catch(() => null);
+    throw new Error(`${error.message}; ${afterMove ? "it closed at the next mouse move" : "it stayed open after a mouse move too"}`);
   });
   check(countOf(picture, 1).text === "20736", `the count beside row 1 reads 20736 (${JSON.stringify(countOf(picture, 1))})`);
 
