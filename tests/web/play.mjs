@@ -275,13 +275,22 @@ async function play(browser) {
     return clientAt(p, info, 450, 357) ? null : p;
   };
   picture = await waitFor("Informatie... to close on Sluiten", infoClosed).catch(async (error) => {
-    // Once in about a dozen runs under load the window stayed open. What the page did with
-    // the click tells the cause: a wake-up that the modal window's suspended loop missed closes
-    // it at the next event of any kind, a lost click does not.
+    // Under load the window stayed open now and then (in 4 of 27 runs of five at once). What
+    // the page does next tells the cause: a wake-up that the modal window's suspended loop
+    // missed closes it at the next event, a repaint that was lost goes at the page's resize, and
+    // a modal window still open blocks the main window's buttons.
     await keep(page, "02-info-sluiten-failed.png");
     await page.mouse.move(info.x + 300, info.y + 300);
     const afterMove = await waitFor("a mouse move", infoClosed, 3000).catch(() => null);
-    throw new Error(`${error.message}; ${afterMove ? "it closed at the next mouse move" : "it stayed open after a mouse move too"}`);
+    await page.evaluate(() => window.dispatchEvent(new Event("resize")));
+    const afterResize = afterMove || (await waitFor("a resize", infoClosed, 3000).catch(() => null));
+    const before = inputLetters(await look(page));
+    await at(...button.EFGH);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const blocked = inputLetters(await look(page)) === before;
+    await keep(page, "02-info-sluiten-after.png");
+    throw new Error(`${error.message}; ${afterMove ? "it closed at the next mouse move" : afterResize
+      ? "it went at the page's resize" : "it stayed after a mouse move and a resize"}, and "EFGH" was ${blocked ? "blocked" : "taken"}`);
   });
   check(countOf(picture, 1).text === "20736", `the count beside row 1 reads 20736 (${JSON.stringify(countOf(picture, 1))})`);
 
