@@ -109,8 +109,7 @@ class NestedCompositor:
             argv += [f"--wayland-display={SOCKET}", "--", child]
         desktop.spawn(os.path.basename(argv[0]), argv, env=env, stdout=open(self.log, "w"), stderr=subprocess.STDOUT)
         socket = os.path.join(env["XDG_RUNTIME_DIR"], SOCKET)
-        wait_until(lambda: os.path.exists(socket) and os.path.exists(tell), "the compositor and its XWayland",
-                   timeout=60)
+        wait_until(lambda: os.path.exists(socket) and os.path.exists(tell), "the compositor and its XWayland")
         display, _, authority = open(tell).read().strip().partition(" ")
         self.x_display = display
         # As a Wayland session sets them; QT_QPA_PLATFORM is left to the program, as a player leaves it.
@@ -142,6 +141,28 @@ def key(name):
 def click(controls, node):
     left, top, width, height = controls.box(node)
     click_at(left + width // 2, top + height // 2)
+
+
+def keys_back(main_node, x_window=None):
+    """Waits until the main window takes the keys again once a window over it has closed: the
+    program reports it active and, on X11, the X focus is on it. A finding follows when not."""
+    wait_until(lambda: harness.has_state(main_node, "active") and (
+        x_window is None or int(run("xdotool", "getwindowfocus").strip() or 0) == int(x_window, 16)),
+               "the main window active with the keys again", fatal=False)
+
+
+def drawn_title_bars(windows):
+    """A screenshot in which the title bar of each of `windows` ({name: (whole, client)}) shows its
+    title's ink, as the one before it did: one taken sooner could read a frame the desktop has yet
+    to draw."""
+    def read():
+        now = screenshot()
+        bars = [read_title_bar(now, whole, client_box) for whole, client_box in windows.values()]
+        return (now, bars) if all(title for _, title, _ in bars) else None
+
+    seen = harness.wait_steady(read, f"the title bars of {', '.join(windows)} drawn", key=lambda seen: seen[1],
+                               fatal=False)
+    return seen[0] if seen else screenshot()
 
 
 def screenshot():
@@ -278,17 +299,34 @@ def check_message(checks, controls, player, hoofd, main_node, area):
     # The last click before the close box on the main window, as the player's: KWin gives it the X
     # focus then (the others keep it on the message), and Qt passes it on to the message.
     controls.click(wm.row_number(controls, "1"))
-    focus = wait_until(lambda: int(run("xdotool", "getwindowfocus").strip() or 0) == int(hoofd, 16),
-                       "the X focus", timeout=1, fatal=False)
+    # The window manager has taken that click once the program has taken the sentinel after it.
+    wm.sentinel(checks, controls, accessible)
+    focus = int(run("xdotool", "getwindowfocus").strip() or 0) == int(hoofd, 16)
     print(f"after a click on the main window the X focus is on {'it' if focus else 'the message'}")
     run("wmctrl", "-i", "-c", message)
     wait_until(lambda: message not in harness.windows(), f"{name} to close by its close box")
-    time.sleep(0.3)
+    keys_back(main_node, hoofd)
     key("space")
-    scored = wait_until(lambda: player.score_of(row + 1), f"Space to score row {row + 1}", timeout=3, fatal=False)
+    scored = wait_until(lambda: player.score_of(row + 1), f"Space to score row {row + 1}", fatal=False)
     checks.expect(scored is not None,
                   f"after {name} is closed by its close box, Space reaches the main window: row {row + 1} "
                   f"{'scored ' + str(scored) if scored else 'not scored'}")
+
+
+def stretched(states):
+    return "FULLSCREEN" in states or "MAXIMIZED" in states
+
+
+def wm_has_taken(window):
+    """Waits until the window manager has handled every request sent for `window` before: it
+    handles them in order, so once it shows one more (the state "above", which it then drops
+    again) it has acted on those."""
+    run("wmctrl", "-i", "-r", window, "-b", "add,above")
+    wait_until(lambda: "_NET_WM_STATE_ABOVE" in (prop(window, "_NET_WM_STATE") or ""),
+               "the window manager to take the sentinel state 'above'")
+    run("wmctrl", "-i", "-r", window, "-b", "remove,above")
+    wait_until(lambda: "_NET_WM_STATE_ABOVE" not in (prop(window, "_NET_WM_STATE") or ""),
+               "the window manager to drop the sentinel state 'above'")
 
 
 def check_stretch_refused(checks, controls, hoofd, app):
@@ -297,10 +335,12 @@ def check_stretch_refused(checks, controls, hoofd, app):
     before = frame(hoofd)
     for state in ("fullscreen", "maximized_vert,maximized_horz"):
         run("wmctrl", "-i", "-r", hoofd, "-b", f"add,{state}")
-        time.sleep(1.0)
+        wm_has_taken(hoofd)
+        wait_until(lambda: not stretched(prop(hoofd, "_NET_WM_STATE") or "") and frame(hoofd) == before,
+                   f"the {state} request undone", fatal=False)
         states = prop(hoofd, "_NET_WM_STATE") or ""
         now = frame(hoofd)
-        checks.expect("FULLSCREEN" not in states and "MAXIMIZED" not in states and now == before,
+        checks.expect(not stretched(states) and now == before,
                       f"after a {state} request the main window is {now[2]}x{now[3]} at {now[0]},{now[1]} "
                       f"(was {before[2]}x{before[3]} at {before[0]},{before[1]}; states: {states or 'none'})")
     pictures = [n for n in harness.find_all(app, role="image", showing=True)]
@@ -343,9 +383,9 @@ def reference_title(shot_of, x_display):
         window = wait_until(lambda: next((w for w in harness.windows() if caption(w) == "Elimineer..."
                                           and geometry(w)[2] > 300), None), "the reference window")
         wait_until(lambda: prop(window, "_NET_FRAME_EXTENTS"), "the reference window's frame")
-        time.sleep(1.0)
-        shot = shot_of()
-        _, title, _ = read_title_bar(shot, frame(window), geometry(window))
+        whole, client_box = frame(window), geometry(window)
+        title = harness.wait_steady(lambda: read_title_bar(shot_of(), whole, client_box)[1],
+                                    "the reference window's title drawn")
         return title_width(title)
     finally:
         process.terminate()
@@ -359,9 +399,9 @@ def sentinel_press(button, origin):
     left, top, width, height = harness.box(button)
     x, y = origin[0] + left + width // 2, origin[1] + top + height // 2
     on_screen("mousemove", str(x), str(y), "sleep", "0.1", "mousedown", "1")
-    wait_until(lambda: harness.has_state(button, "pressed"), "the sentinel press", timeout=5)
+    wait_until(lambda: harness.has_state(button, "pressed"), "the sentinel press")
     on_screen("mousemove", str(x), str(y - height), "sleep", "0.1", "mouseup", "1")
-    wait_until(lambda: not harness.has_state(button, "pressed"), "the sentinel release", timeout=5)
+    wait_until(lambda: not harness.has_state(button, "pressed"), "the sentinel release")
 
 
 class KWinScripts:
@@ -371,26 +411,24 @@ class KWinScripts:
     def __init__(self, desktop, log):
         self.desktop, self.log, self.count = desktop, log, 0
 
-    def run(self, body, prints=True):
+    def run(self, body):
         self.count += 1
         name = f"quorvant{self.count}"
         path = os.path.join(self.desktop.folder, name + ".js")
         with open(path, "w") as f:
-            f.write(f'var mark = "{name} ";\n{body}\n')
+            f.write(f'var mark = "{name} ";\n{body}\nprint(mark + "end");\n')
         send = ["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin"]
         loaded = run(*send, "/Scripting", "org.kde.kwin.Scripting.loadScript", f"string:{path}", f"string:{name}")
         number = re.search(r"int32 (\d+)", loaded)
         if number is None:
             fail(f"KWin did not load a script: {loaded!r}")
         run(*send, f"/{number.group(1)}", "org.kde.kwin.Script.run")
-        if not prints:
-            time.sleep(0.2)
-            run(*send, "/Scripting", "org.kde.kwin.Scripting.unloadScript", f"string:{name}")
-            return []
-        lines = wait_until(lambda: [line for line in open(self.log, errors="replace") if f"{name} " in line
-                                    and "js: " in line], f"KWin's script {name}", timeout=5)
+        # Its last line says it has run to its end, so the lines before it are all there.
+        lines = wait_until(lambda: (found := [line for line in open(self.log, errors="replace") if f"{name} " in line
+                                              and "js: " in line]) and found[-1].rstrip().endswith(f"{name} end")
+                           and found, f"KWin's script {name} to run to its end")
         run(*send, "/Scripting", "org.kde.kwin.Scripting.unloadScript", f"string:{name}")
-        return [json.loads(line.split(f"{name} ", 1)[1]) for line in lines]
+        return [json.loads(line.split(f"{name} ", 1)[1]) for line in lines[:-1]]
 
     def windows(self):
         """{caption + size: what KWin says of that window}; the whole window and the client area."""
@@ -433,16 +471,15 @@ def kwin_wayland_run(checks, desktop, compositor, exe):
     notepad = windows[("Elimineer...", NOTEPAD)]
     # Left to the desktop: Qt cannot ask a Wayland compositor to keep a window off the task bar.
     print(f"the notepad {'skips' if notepad['skipTaskbar'] else 'has'} a task-bar entry of its own")
-    time.sleep(1.0)
-    notepad_shot = screenshot()
+    notepad_shot = drawn_title_bars({"Elimineer...": (notepad["whole"], notepad["client"])})
     click_node(harness.control(main_node, "Info", "push button"))
     windows = wait_until(lambda: (w := scripts.windows()) and ("Informatie...", INFO) in w and w,
                          "the information window")
-    time.sleep(1.0)
     for (name, _), w in windows.items():
         print(f"KWin placed {name!r}: whole window {w['whole']}, client area {w['client']}")
     info = windows[("Informatie...", INFO)]
-    shot = screenshot()
+    shot = drawn_title_bars({"Quorvant": (main["whole"], main["client"]),
+                             "Informatie...": (info["whole"], info["client"])})
     if SHOTS:
         notepad_shot.save(os.path.join(SHOTS, "kwin-wayland-title-bars-notepad.png"))
         shot.save(os.path.join(SHOTS, "kwin-wayland-title-bars.png"))
@@ -473,10 +510,10 @@ def kwin_wayland_run(checks, desktop, compositor, exe):
         click_at((buttons[-1][0] + buttons[-1][1]) // 2, strip[1] + strip[3] // 2)
     wait_until(lambda: ("Informatie...", INFO) not in scripts.windows(),
                "the information window to close by its close box")
-    time.sleep(0.3)
+    keys_back(main_node)
     key("space")
     reopened = wait_until(lambda: ("Informatie...", INFO) in scripts.windows(),
-                          "Space to press Info again", timeout=3, fatal=False)
+                          "Space to press Info again", fatal=False)
     checks.expect(bool(reopened), "after 'Informatie...' is closed by its close box, Space presses the main "
                                   f"window's focused Info: {'it opens again' if reopened else 'nothing'}")
     if reopened:
@@ -490,28 +527,32 @@ def kwin_wayland_run(checks, desktop, compositor, exe):
                      if title.startswith("Quorvant") and client_size == message_size), None)
 
     def close_box(message):
-        shot_now = screenshot()
+        shot_now = drawn_title_bars({"the message": (message["whole"], message["client"])})
         _, _, boxes = read_title_bar(shot_now, message["whole"], message["client"])
         strip = title_bar(shot_now, message["whole"], message["client"])
         if boxes:
             click_at((boxes[-1][0] + boxes[-1][1]) // 2, strip[1] + strip[3] // 2)
 
     message, row, name = play_until_message(player, click_node, opened, close_box)
-    time.sleep(0.5)
     print(f"KWin placed {name} ({message['caption']!r}): whole window {message['whole']}, "
           f"client area {message['client']}")
     close_box(message)
     wait_until(lambda: opened(tuple(message["client"][2:])) is None, f"{name} to close by its close box")
-    time.sleep(0.3)
+    keys_back(main_node)
     key("space")
-    scored = wait_until(lambda: player.score_of(row + 1), f"Space to score row {row + 1}", timeout=3, fatal=False)
+    scored = wait_until(lambda: player.score_of(row + 1), f"Space to score row {row + 1}", fatal=False)
     checks.expect(scored is not None, f"after {name} is closed by its close box, Space reaches the main window: "
                                       f"row {row + 1} {'scored ' + str(scored) if scored else 'not scored'}")
 
     # A full-screen request, as another program may make it through KWin.
-    scripts.run("""workspace.clientList().forEach(function (c) {
-        if (c.caption == "Quorvant" && c.bufferGeometry.width == 461) { c.fullScreen = true; } });""", prints=False)
-    time.sleep(1.0)
+    # KWin acts on it inside the script, which says what the window's state then is; the program's
+    # undoing follows.
+    taken = scripts.run("""workspace.clientList().forEach(function (c) {
+        if (c.caption == "Quorvant" && c.bufferGeometry.width == 461) {
+            c.fullScreen = true; print(mark + JSON.stringify({fullScreen: c.fullScreen})); } });""")
+    print(f"KWin took the full-screen request: {taken}")
+    wait_until(lambda: (w := scripts.windows().get(("Quorvant", MAIN))) and not w["fullScreen"]
+               and w["whole"] == main["whole"], "the full-screen request undone", fatal=False)
     now = scripts.windows().get(("Quorvant", MAIN))
     checks.expect(now is not None and not now["fullScreen"] and now["whole"] == main["whole"],
                   f"after a full-screen request the main window is {now and now['whole']} "
@@ -555,12 +596,11 @@ def x11_run(checks, desktop, desk, exe, name):
     wait_until(lambda: prop(info, "_NET_FRAME_EXTENTS"), "the information window's frame")
     check_placed(checks, info, area, "Informatie...")
     if desk.wayland:
-        time.sleep(1.0)
-        shot = screenshot()
+        bars = {caption(w): (frame(w), geometry(w)) for w in (hoofd, streep, info)}
+        shot = drawn_title_bars(bars)
         if SHOTS:
             shot.save(os.path.join(SHOTS, f"{name}-title-bars.png"))
         reference = reference_title(screenshot, os.environ["DISPLAY"]) if desk.whole_notepad_title else None
-        bars = {caption(w): (frame(w), geometry(w)) for w in (hoofd, streep, info)}
         check_title_bars(checks, shot, bars, desk, reference)
     # Closed and shown again, each window stands where it stood.
     for caption_of, window, size, button in (("Informatie...", info, wm.INFO_SIZE, "Info"),
@@ -571,7 +611,8 @@ def x11_run(checks, desktop, desk, exe, name):
         controls.click(controls.named(button, "push button", root=main_node))
         again = wait_until(lambda: client(caption_of, size), f"{caption_of} again")
         wait_until(lambda: prop(again, "_NET_FRAME_EXTENTS"), f"{caption_of}'s frame again")
-        time.sleep(0.3)
+        # Once framed the program checks the place and moves the window only where it is not in place.
+        wait_until(lambda: frame(again)[:2] == first[:2], f"{caption_of} back where it stood", fatal=False)
         checks.expect(frame(again)[:2] == first[:2], f"{caption_of!r} shown again at {frame(again)[:2]}, "
                                                      f"where it stood ({first[:2]})")
         run("wmctrl", "-i", "-c", again)

@@ -19,7 +19,6 @@ import random
 import re
 import subprocess
 import sys
-import time
 
 import harness
 from harness import (above, caption, client, fail, frame, geometry, prop, run, scaled, taskbar_entries, wait_until,
@@ -147,17 +146,33 @@ def row_number(controls, number):
 def check_no_false_default(checks, controls, state, windows_and_default):
     """In `state`, for each (accessible window, its X window, the button named as its default, or
     None), a button is drawn with the default frame exactly when it is that window's named default;
-    the parts of a window that others cover are left out. Returns the screenshot."""
-    shot = harness.Screenshot()
+    the parts of a window that others cover are left out. The screen is read until it shows that,
+    as the repaint of what the program has reported may come after the report. Returns the
+    screenshot."""
     stacking = windows("_NET_CLIENT_LIST_STACKING")
-    for window, x_window, default in windows_and_default:
-        hidden = [frame(w) for w in stacking[stacking.index(x_window) + 1:]]
-        framed = {}
-        for node in harness.find_all(window, role="push button", showing=True):
-            black = sum(1 for p in shot.ring(controls.box(node), hidden) if p == (0, 0, 0))
-            if black:
-                framed[node.name] = black
-        ok = set(framed) == ({default} if default else set())
+
+    def read():
+        shot = harness.Screenshot()
+        seen = []
+        for window, x_window, default in windows_and_default:
+            hidden = [frame(w) for w in stacking[stacking.index(x_window) + 1:]]
+            framed = {}
+            for node in harness.find_all(window, role="push button", showing=True):
+                black = sum(1 for p in shot.ring(controls.box(node), hidden) if p == (0, 0, 0))
+                if black:
+                    framed[node.name] = black
+            seen.append((window, default, framed, set(framed) == ({default} if default else set())))
+        return shot, seen
+
+    last = [None]
+
+    def as_named():
+        last[0] = read()
+        return all(ok for *_, ok in last[0][1])
+
+    wait_until(as_named, f"{state}: only the named default buttons drawn as defaults", fatal=False)
+    shot, seen = last[0]
+    for window, default, framed, ok in seen:
         checks.expect(ok, f"{state}: in {window.name!r} the buttons drawn with a default frame are "
                           f"{framed or 'none'} (black pixels round each){'' if default else ', as none is named'}")
     return shot
@@ -193,7 +208,6 @@ def check_default_frames(checks, controls, main, hoofd, notepad_id):
         controls.click(node)
         if taken is not None:
             wait_until(taken, f"the program to show the click {state}")
-        time.sleep(0.5)  # for the repaint
         shot = check_no_false_default(checks, controls, state, expected)
         black = sum(1 for p in shot.ring(controls.box(sluiten)) if p == (0, 0, 0))
         print(f"{state}: the main window's 'Sluiten' has {black} black pixels round it")
@@ -438,7 +452,7 @@ def main():
         checks.expect(client("Elimineer...") is not None, "the notepad is open before the main window closes")
         run("wmctrl", "-i", "-c", hoofd)
         try:
-            code = game.wait(timeout=10)
+            code = game.wait(timeout=harness.DEADLINE)
         except subprocess.TimeoutExpired:
             code = None
         checks.expect(code == 0, f"the main window's close box ends the program (exit code {code})")

@@ -99,11 +99,16 @@ def pump(seconds=0.0):
         time.sleep(0.02)
 
 
-def wait_until(condition, what, timeout=10.0, interval=0.1, fatal=True):
+# The one deadline of a wait for something that must come: far beyond what a loaded machine
+# needs, so that only what never comes ends a wait.
+DEADLINE = 60.0
+
+
+def wait_until(condition, what, timeout=DEADLINE, interval=0.1, fatal=True):
     """Polls `condition` until it gives something true, and returns that. After `timeout` s it
     fails, saying `what` it waited for (a text, or a function giving one from what stands then);
-    with fatal=False it returns the last value instead. While the bus is in use its events are
-    taken in between."""
+    with fatal=False it says so as well and returns the last value, for the caller's finding.
+    While the bus is in use its events are taken in between."""
     deadline = time.monotonic() + timeout
     while True:
         try:
@@ -115,17 +120,32 @@ def wait_until(condition, what, timeout=10.0, interval=0.1, fatal=True):
         if result:
             return result
         if time.monotonic() > deadline:
+            said = (f"timed out after {timeout:g} s waiting for {what() if callable(what) else what}" +
+                    (f" (last error: {last})" if last else ""))
             if not fatal:
+                print(f"  {said}", file=sys.stderr)
                 return result
-            fail(f"timed out after {timeout:g} s waiting for {what() if callable(what) else what}" +
-                 (f" (last error: {last})" if last else ""))
+            fail(said)
         if "pyatspi" in sys.modules:
             pump(interval)
         else:
             time.sleep(interval)
 
 
-def _read_fd_line(fd, what, timeout=10.0, ends_quietly=False):
+def wait_steady(read, what, key=lambda value: value, fatal=True):
+    """Reads `read()` until it gives something true whose `key` the read after it gives again, and
+    returns that last value: a drawing read from the screen once it is drawn whole, not while it
+    is being drawn. After the deadline as wait_until."""
+    last = [None]
+
+    def steady():
+        before, last[0] = last[0], read()
+        return last[0] if last[0] and before and key(before) == key(last[0]) else None
+
+    return wait_until(steady, what, fatal=fatal) or last[0]
+
+
+def _read_fd_line(fd, what, timeout=DEADLINE, ends_quietly=False):
     """The first line a child writes to the pipe `fd` (a display number, a bus address). If the
     child closes the pipe first: None when it `ends_quietly` (it says why itself), else a failure."""
     os.set_blocking(fd, False)
@@ -175,7 +195,7 @@ class X11WindowManager:
                 fail(f"{argv[0]} exited with code {process.returncode} before it managed the screen")
             return prop("root", "_NET_SUPPORTING_WM_CHECK")
 
-        wait_until(ready, f"{argv[0]} to manage the screen", timeout=30)
+        wait_until(ready, f"{argv[0]} to manage the screen")
 
 
 class Openbox(X11WindowManager):
@@ -305,7 +325,7 @@ class Desktop:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = _read_fd_line(read, "dbus-daemon")
         self.spawn("at-spi-bus-launcher", [LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
-        wait_until(self._a11y_bus_ready, "the AT-SPI bus", timeout=15)
+        wait_until(self._a11y_bus_ready, "the AT-SPI bus")
 
     def _start_x_server(self):
         """The display of an X server started by the project's Xvfb script, which hands it on
@@ -361,7 +381,7 @@ class Desktop:
         if code is not None:
             fail(f"{process.args[0]} exited with code {code}")
 
-    def application(self, name, process=None, timeout=20):
+    def application(self, name, process=None, timeout=DEADLINE):
         """The accessible root of the application called `name`, once it has a window."""
         import pyatspi
 

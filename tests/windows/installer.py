@@ -45,7 +45,9 @@ import sys
 import time
 
 import pefile
-from harness import Findings, fail, wait_until
+
+import harness
+from harness import DEADLINE, Findings, fail, wait_until
 from packages import check_archive, check_source_archive, cpack_setting
 from winedesktop import WineDesktop, arguments
 
@@ -140,9 +142,11 @@ class Installer:
 
         self.last = []
         window = wait_until(found, waited, timeout=timeout)
-        time.sleep(0.3)  # the page drawn whole for its screenshot
         self.shots += 1
-        self.desktop.screenshot(f"{os.path.basename(self.work)}-{self.shots:02d}")
+        # For the record, once the page is drawn whole.
+        name = f"{os.path.basename(self.work)}-{self.shots:02d}"
+        harness.wait_steady(lambda: self.desktop.screenshot(name), f"the page {window.header or window.caption!r} drawn whole",
+                            key=lambda shot: shot.pixels, fatal=False)
         return window
 
     def page(self, header, timeout=60):
@@ -278,13 +282,11 @@ class Machine:
                 os.remove(path)
             print(f"removed what an earlier run left: {path}")
 
-    def wait_for_nothing_left(self, timeout=20):
+    def wait_for_nothing_left(self):
         """What is left once an uninstaller is done; an uninstaller run in place removes its
         own file a moment after it has ended."""
-        deadline = time.monotonic() + timeout
-        while (left := self.leftovers()) and time.monotonic() < deadline:
-            time.sleep(0.5)
-        return left
+        wait_until(lambda: not self.leftovers(), "nothing left of the installation", interval=0.5, fatal=False)
+        return self.leftovers()
 
 
 # --- The checks -----------------------------------------------------------------------------
@@ -376,7 +378,7 @@ def start_game(desktop):
 
 def close_game(desktop, game, window, checks):
     desktop.click(window, *SLUITEN)
-    checks.check(game.wait(timeout=30) == 0, "the installed game did not end with exit code 0")
+    checks.check(game.wait(timeout=DEADLINE) == 0, "the installed game did not end with exit code 0")
 
 
 def main():

@@ -13,9 +13,10 @@ LAUNCHER is scripts/windows-wine.sh with its folder, as CTest's emulator of this
 """
 
 import os
+import subprocess
 import time
 
-from harness import Findings, fail, wait_until
+from harness import DEADLINE, Findings, fail, wait_until
 from winedesktop import WineDesktop, arguments, peak_memory_kib
 from xpm import xpm_rgb
 
@@ -109,7 +110,7 @@ def main():
             face = max(set(pixels), key=pixels.count)
             return shot if sum(face) > 3 * 160 and dark(pixels) > 0 else None
 
-        before = wait_until(drawn, "the main window drawn", timeout=20, interval=0.5)
+        before = wait_until(drawn, "the main window drawn", interval=0.5)
         origin = (x, y)
         checks.check(all(dark(cell(before, origin, 1, k)) == 0 for k in range(1, 5)), "row 1 is not blank at start")
         checks.check(dark(count_cell(before, origin, 2)) == 0, "the count beside row 2 is not blank at start")
@@ -121,7 +122,7 @@ def main():
             ready = all(dark(cell(shot, origin, 1, k)) > 0 for k in range(1, 5)) and dark(count_cell(shot, origin, 2)) > 0
             return shot if ready else None
 
-        after = wait_until(row_written, "row 1 and the count beside row 2 drawn", timeout=20, interval=0.5)
+        after = wait_until(row_written, "row 1 and the count beside row 2 drawn", interval=0.5)
         glyphs = [cell(after, origin, 1, k) for k in range(1, 5)]
         print(f"row 1: dark pixels per cell {[dark(g) for g in glyphs]}; count beside row 2: "
               f"{dark(count_cell(after, origin, 2))} dark pixels")
@@ -141,7 +142,7 @@ def main():
                     min(height + 2 * frame, after.height - max(0, y - frame))))
 
         desktop.click(main_window, *centre(INFO))
-        info = desktop.window("Informatie...", game, timeout=20)
+        info = desktop.window("Informatie...", game)
         _, _, info_width, info_height = desktop.geometry(info)
         print(f"information window: client area {info_width} x {info_height}")
         checks.check((info_width, info_height) == (450, 357), f"\"Informatie...\" is {info_width} x {info_height}")
@@ -149,10 +150,10 @@ def main():
         check_icon(checks, desktop, info, f"{resources}/info.xpm", "the information window")
         desktop.screenshot("info")
         desktop.key("Return")
-        wait_until(lambda: not desktop.windows("Informatie..."), "Enter closing \"Informatie...\"", timeout=20)
+        wait_until(lambda: not desktop.windows("Informatie..."), "Enter closing \"Informatie...\"")
 
         desktop.click(main_window, *centre(ELIMINEER))
-        notepad = desktop.window("Elimineer...", game, timeout=20)
+        notepad = desktop.window("Elimineer...", game)
         print(f"notepad: client area {desktop.geometry(notepad)[2]} x {desktop.geometry(notepad)[3]}")
         desktop.screenshot("notepad")
 
@@ -161,9 +162,9 @@ def main():
         checks.check(peak > 0, "no process of the program's name below the launcher")
         desktop.click(main_window, *centre(SLUITEN))
         try:
-            code = game.wait(timeout=30)
-        except Exception:
-            fail("\"Sluiten\" did not end the program within 30 s")
+            code = game.wait(timeout=DEADLINE)
+        except subprocess.TimeoutExpired:
+            fail(f"\"Sluiten\" did not end the program within {DEADLINE:g} s")
         print(f"\"Sluiten\": the program ended with exit code {code}")
         checks.check(code == 0, f"exit code {code}, not 0")
         checks.check(not desktop.windows("Elimineer..."), "the notepad outlived the program")

@@ -18,7 +18,6 @@ with its folder, as CTest's emulator of this build.
 
 import re
 import subprocess
-import time
 
 import harness
 from harness import Findings, fail, wait_until
@@ -28,6 +27,9 @@ from winedesktop import WineDesktop, arguments
 # area the centres of the buttons that open the others and end the program.
 MAIN, INFO, NOTEPAD = ("Quorvant", 461, 556), ("Informatie...", 450, 357), ("Elimineer...", 168, 546)
 INFO_BUTTON, ELIMINEER, SLUITEN = (344, 510), (271, 510), (408, 510)
+# Points on the faces of "Info" and of the notepad's "Sluiten", clear of their captions and of the
+# focus frame, that show whether a window is drawn yet.
+INFO_FACE, NOTEPAD_FACE = (330, 510), (20, 516)
 SCALES = (96, 120, 144, 192)
 NOTEPAD_CORNER = (731, 102)  # the notepad's designed outer corner at 96 dpi
 
@@ -40,7 +42,7 @@ def inside(box, area):
 
 def windows_view(desktop, rects_exe):
     """{caption: {"rect": box, "client": box, "visible": box or None, "work": box}} as Windows has them."""
-    code, out = desktop.wine_run([rects_exe], timeout=60)
+    code, out = desktop.wine_run([rects_exe], timeout=harness.DEADLINE)
     if code != 0:
         fail(f"window_rects ended with {code}: {out}")
     found = {}
@@ -103,6 +105,16 @@ def check_window(checks, desktop, window, described, scale, seen, area):
                  f"{wanted[0]:g},{wanted[1]:g} (within {slack:g})")
 
 
+def drawn(desktop, window, point, scale):
+    """Whether the screen shows a button's light face round `point` (96-dpi pixels) of the
+    window's client area: a window mapped but not drawn yet is dark there."""
+    left, top, _, _ = desktop.geometry(window)
+    x, y = left + round(point[0] * scale / 96), top + round(point[1] * scale / 96)
+    reach = round(3 * scale / 96)
+    pixels = harness.Screenshot().region((x, y - reach, 1, 2 * reach + 1))
+    return all(sum(p) > 3 * 160 for p in pixels)
+
+
 def click(desktop, window, point, scale):
     desktop.click(window, round(point[0] * scale / 96), round(point[1] * scale / 96))
 
@@ -116,29 +128,30 @@ def main():
             desktop.at_dpi(scale)
             game = desktop.wine([exe], log=f"quorvant-{scale}.log")
             main_window = desktop.window(MAIN[0], game)
-            time.sleep(1)  # drawn once it is mapped
+            # A click lands once the window is drawn: the button's light face is on the screen.
+            wait_until(lambda: drawn(desktop, main_window, INFO_FACE, scale), "the main window drawn")
             click(desktop, main_window, INFO_BUTTON, scale)
-            info = desktop.window(INFO[0], game, timeout=20)
+            info = desktop.window(INFO[0], game)
             seen = windows_view(desktop, rects_exe)
             check_window(checks, desktop, main_window, MAIN, scale, seen, area)
             check_window(checks, desktop, info, INFO, scale, seen, area)
             desktop.key("Return")
-            wait_until(lambda: not desktop.windows(INFO[0]), "\"Informatie...\" closed by Enter", timeout=20)
+            wait_until(lambda: not desktop.windows(INFO[0]), "\"Informatie...\" closed by Enter")
             click(desktop, main_window, ELIMINEER, scale)
-            notepad = desktop.window(NOTEPAD[0], game, timeout=20)
-            time.sleep(0.5)
+            notepad = desktop.window(NOTEPAD[0], game)
+            wait_until(lambda: drawn(desktop, notepad, NOTEPAD_FACE, scale), "the notepad drawn")
             seen = windows_view(desktop, rects_exe)
             check_window(checks, desktop, notepad, NOTEPAD, scale, seen, area)
             desktop.screenshot(f"scale-{scale}")
             # Enter presses the notepad's own "Sluiten", which hides it; then the main window's
             # "Sluiten", which the notepad may have covered, ends the program.
             desktop.key("Return")
-            wait_until(lambda: not desktop.windows(NOTEPAD[0]), "the notepad closed by Enter", timeout=20)
+            wait_until(lambda: not desktop.windows(NOTEPAD[0]), "the notepad closed by Enter")
             click(desktop, main_window, SLUITEN, scale)
             try:
-                game.wait(timeout=30)
+                game.wait(timeout=harness.DEADLINE)
             except subprocess.TimeoutExpired:
-                fail(f"at {scale} dpi \"Sluiten\" did not end the program within 30 s")
+                fail(f"at {scale} dpi \"Sluiten\" did not end the program within {harness.DEADLINE:g} s")
     checks.conclude("at 96, 120, 144 and 192 dpi every window lies on the screen's work area where it belongs")
 
 
