@@ -13,6 +13,7 @@
 #include "forms/Memo.h"
 #include "resources/Plaatjes.h"
 #include "resources/tools/Xpm.h"
+#include "tests/support/Controles.h"
 #include "tests/support/Pixelkunst.h"
 
 using namespace venstertest;
@@ -105,6 +106,13 @@ TEST_F(HoogDpiTest, logosArePaintedInWholePixels) {
         VerwachtHeelPixelig(WidgetOf(*form)->grab().toImage(), InApparaatPixels(*logo).topLeft(), Factor,
                             quorvant::plaatjes::Logo());
     }
+}
+
+// Guards the pressed logo at the ratio: the copy scaled for the screen, kept from the picture
+// before the press, would still be painted, as it has the same size.
+TEST_F(HoogDpiTest, theLogoPaintsThePressedPictureWhilePressed) {
+    ASSERT_DOUBLE_EQ(WidgetOf(*Zelvar)->devicePixelRatioF(), Factor);
+    VerwachtLogoDruk(*Zelvar->Image1);
 }
 
 // Guards the window icons: asked for at twice the size, an icon of one small pixmap is smoothed;
