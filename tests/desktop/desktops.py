@@ -319,14 +319,17 @@ def stretched(states):
 
 def wm_has_taken(window):
     """Waits until the window manager has handled every request sent for `window` before: it
-    handles them in order, so once it shows one more (the state "above", which it then drops
-    again) it has acted on those."""
-    run("wmctrl", "-i", "-r", window, "-b", "add,above")
-    wait_until(lambda: "_NET_WM_STATE_ABOVE" in (prop(window, "_NET_WM_STATE") or ""),
-               "the window manager to take the sentinel state 'above'")
-    run("wmctrl", "-i", "-r", window, "-b", "remove,above")
-    wait_until(lambda: "_NET_WM_STATE_ABOVE" not in (prop(window, "_NET_WM_STATE") or ""),
-               "the window manager to drop the sentinel state 'above'")
+    handles them in order, so once it shows one more it has acted on those. The sentinel is the
+    state "above" or "sticky", whichever it takes first (xfwm4 puts no full-screen window above,
+    KWin shows no sticky one), dropped again after."""
+    sentinels = ("above", "sticky")
+    for state in sentinels:
+        run("wmctrl", "-i", "-r", window, "-b", f"add,{state}")
+    shown = lambda: [s for s in sentinels if f"_NET_WM_STATE_{s.upper()}" in (prop(window, "_NET_WM_STATE") or "")]  # noqa: E731
+    wait_until(shown, "the window manager to take the sentinel state 'above' or 'sticky'")
+    for state in sentinels:
+        run("wmctrl", "-i", "-r", window, "-b", f"remove,{state}")
+    wait_until(lambda: not shown(), "the window manager to drop the sentinel states")
 
 
 def check_stretch_refused(checks, controls, hoofd, app):
@@ -623,6 +626,35 @@ def x11_run(checks, desktop, desk, exe, name):
     desktop.check_running(game)
 
 
+def check_platform_chosen(checks, desktop, exe, x_display):
+    """A player's own QT_QPA_PLATFORM=wayland is obeyed where the game would go to XWayland by
+    itself: its main window is a Wayland window (the protocol log has its title) and none on
+    the compositor's XWayland. Beside the game already running, told from it by its process."""
+    import pyatspi
+
+    log = os.path.join(desktop.folder, "wayland-chosen.log")
+    with open(log, "w") as out:
+        game = desktop.start([exe], env={"QT_QPA_PLATFORM": "wayland", "WAYLAND_DEBUG": "client"}, stderr=out)
+
+    def main_window():
+        desktop.check_running(game)
+        root = pyatspi.Registry.getDesktop(0)
+        for app in (root.getChildAtIndex(i) for i in range(root.childCount)):
+            if app is not None and app.name == "Quorvant" and app.get_process_id() == game.pid:
+                return harness.find(app, name="Quorvant", role="frame", showing=True)
+        return None
+
+    wait_until(main_window, "the main window of the game started with QT_QPA_PLATFORM=wayland")
+    titled = wait_until(lambda: any('set_title("Quorvant")' in line for line in open(log, errors="replace")),
+                        "its title in its Wayland protocol log", fatal=False)
+    on_x = run("xdotool", "search", "--all", "--pid", str(game.pid), "--name", "^Quorvant$").split()
+    checks.expect(titled and not on_x, "with QT_QPA_PLATFORM=wayland the game runs as a Wayland program "
+                                       f"({'its title in' if titled else 'no title in'} its protocol log, "
+                                       f"{len(on_x)} window(s) of it on XWayland {x_display})")
+    game.terminate()
+    game.wait(timeout=harness.DEADLINE)
+
+
 def main():
     global SCREEN_DISPLAY
     if len(sys.argv) != 3 or sys.argv[2] not in DESKTOPS:
@@ -644,6 +676,8 @@ def main():
                 # The X tools read the program where it runs: on the compositor's XWayland.
                 os.environ["DISPLAY"] = compositor.x_display
             x11_run(checks, desktop, desk, exe, name)
+            if desk.wayland:
+                check_platform_chosen(checks, desktop, exe, compositor.x_display)
     print(f"{name}: {time.monotonic() - started:.0f} s")
     checks.conclude(f"quorvant behaves on {name} as a desktop program should")
 
