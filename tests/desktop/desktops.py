@@ -56,7 +56,7 @@ DESKTOPS = {
                          {"LIBGL_ALWAYS_SOFTWARE": "1", "KWIN_WAYLAND_NO_PERMISSION_CHECKS": "1"},
                          ("kwin_wayland", "Xwayland"), 2, False, False),
 }
-TOOLS = ("xprop", "xwininfo", "xdotool", "wmctrl", "import", "xmessage")
+TOOLS = ("xprop", "xwininfo", "xdotool", "wmctrl", "import", "xmessage", "xev", "stdbuf")
 SOCKET = "wayland-quorvant"
 
 
@@ -235,6 +235,73 @@ def title_width(runs):
 
 
 # --- The checks --------------------------------------------------------------------------------------
+
+class MappingWatch:
+    """The root window's substructure events from now on, as xev prints them: where each whole
+    window (the window manager's frame, a child of the root) stood when it first appeared, and
+    where it went while it was shown. A window's end place alone does not tell a window that
+    appears off by its frame and then jumps into place."""
+
+    EVENT = re.compile(r"(\w+Notify) event, serial \d+, synthetic \w+, window 0x[0-9a-f]+,\s+"
+                       r"(?:event|parent) 0x[0-9a-f]+, window (0x[0-9a-f]+)(?:, \((-?\d+),(-?\d+)\))?")
+
+    def __init__(self, desktop):
+        self.log = os.path.join(desktop.folder, "root-events.log")
+        # On the display and with the authority the X tools use: on Wayland the compositor's XWayland.
+        env = dict(desktop.env, DISPLAY=os.environ["DISPLAY"], XAUTHORITY=os.environ.get("XAUTHORITY", ""))
+        desktop.spawn("xev", ["stdbuf", "-oL", "xev", "-root", "-event", "substructure", "-event", "property"],
+                      env=env, stdout=open(self.log, "w"), stderr=subprocess.DEVNULL)
+        # Listening once it reports a change of the root's own, made again until it does.
+        def listening():
+            run("xprop", "-root", "-f", "QUORVANT_WATCH", "8s", "-set", "QUORVANT_WATCH", "1")
+            return "QUORVANT_WATCH" in open(self.log, errors="replace").read()
+
+        wait_until(listening, "xev to watch the root")
+
+    @staticmethod
+    def whole(window):
+        """The child of the root that holds `window`: the window manager's frame round it."""
+        while True:
+            tree = run("xwininfo", "-tree", "-id", window)
+            root = re.search(r"Root window id: (0x[0-9a-f]+)", tree)
+            parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree)
+            if root is None or parent is None or parent.group(1) == root.group(1):
+                return window
+            window = parent.group(1)
+
+    def events(self, frame_id):
+        """The events of `frame_id`, in order: (kind, place or None)."""
+        return [(kind, (int(x), int(y)) if x else None)
+                for kind, window, x, y in self.EVENT.findall(open(self.log, errors="replace").read())
+                if int(window, 16) == int(frame_id, 16)]
+
+    def places(self, frame_id):
+        """The places the window manager gave `frame_id` on the root until it was first hidden:
+        the first where it put the window, each later one a move of a window already placed. The
+        place the frame was made at comes before any placing (KWin makes its frames at 0, 0 and
+        mutter at the client's place, mapped but not yet shown) and is no place of the window's."""
+        made, seen = None, []
+        for kind, where in self.events(frame_id):
+            if kind == "CreateNotify":
+                made = where
+            elif where and where != made or (where and seen):
+                if not seen or where != seen[-1]:
+                    seen.append(where)
+            elif kind == "UnmapNotify" and seen:
+                break
+        return seen
+
+
+def check_first_mapping(checks, watch, frames):
+    """Each window of `frames` ({name: its frame's id}) appeared where it stays: no move of the
+    whole window after the window manager first placed it."""
+    for name, frame_id in frames.items():
+        seen = watch.places(frame_id)
+        checks.expect(len(seen) == 1, f"{name!r} was first placed at {seen[0] if seen else '?'} and stayed there"
+                                      + (f" (then at {', '.join(map(str, seen[1:]))})" if len(seen) > 1 else ""))
+        if len(seen) != 1:
+            print(f"{name!r}: its whole window's events on the root: {watch.events(frame_id)}")
+
 
 def check_placed(checks, window, area, name, corner=None):
     """As wm.check_placed; where the window manager did not tell the frame beforehand (it does
@@ -576,6 +643,7 @@ class Controls(wm.Controls):
 def x11_run(checks, desktop, desk, exe, name):
     """The program on an X server with the desktop's window manager: the X11 desktops, and mutter's
     XWayland, where the program goes by itself."""
+    watch = MappingWatch(desktop)
     game, app, main_node = harness.start_game(desktop, exe)
     hoofd = wait_until(lambda: client("Quorvant", wm.MAIN_SIZE), "the main window", fatal=False)
     if hoofd is None and desk.wayland:
@@ -598,6 +666,7 @@ def x11_run(checks, desktop, desk, exe, name):
     info = wait_until(lambda: client("Informatie...", wm.INFO_SIZE), "the information window after Info")
     wait_until(lambda: prop(info, "_NET_FRAME_EXTENTS"), "the information window's frame")
     check_placed(checks, info, area, "Informatie...")
+    frames = {caption(w): MappingWatch.whole(w) for w in (hoofd, streep, info)}
     if desk.wayland:
         bars = {caption(w): (frame(w), geometry(w)) for w in (hoofd, streep, info)}
         shot = drawn_title_bars(bars)
@@ -605,6 +674,8 @@ def x11_run(checks, desktop, desk, exe, name):
             shot.save(os.path.join(SHOTS, f"{name}-title-bars.png"))
         reference = reference_title(screenshot, os.environ["DISPLAY"]) if desk.whole_notepad_title else None
         check_title_bars(checks, shot, bars, desk, reference)
+    # Shown since: every move that followed a first mapping has been made by now.
+    check_first_mapping(checks, watch, frames)
     # Closed and shown again, each window stands where it stood.
     for caption_of, window, size, button in (("Informatie...", info, wm.INFO_SIZE, "Info"),
                                              ("Elimineer...", streep, wm.NOTEPAD_SIZE, "Elimineer")):
