@@ -5,7 +5,6 @@
 
 #include <QTest>
 #include <QWidget>
-#include <QWindow>
 
 #include "forms/Application.h"
 #include "forms/Button.h"
@@ -54,10 +53,13 @@ TEST(FixedWindowTest, aMaximisedOrFullScreenStateIsUndoneAndStoresBeyondTheEdges
         }
 #endif
         window->setWindowState(state.asked);
-        // Until the platform has taken the state too: it may hand the stretched one back.
+        // Until the window is as kept, at its own size unless minimised: the platform stretches it
+        // only after the request.
         EXPECT_TRUE(QTest::qWaitFor([&] {
-            return window->windowState() == state.kept && window->windowHandle()->windowStates() == state.kept;
-        }, venstertest::TermijnMs)) << state.what << ": the state is " << window->windowState().toInt();
+            return window->windowState() == state.kept &&
+                   ((state.kept & Qt::WindowMinimized) || window->size() == QSize(100, 80));
+        }, venstertest::TermijnMs)) << state.what << ": the state is " << window->windowState().toInt()
+                                    << ", the window " << window->width() << "x" << window->height();
         EXPECT_FALSE(rechts->Visible()) << state.what;
         // As the player then sees it (a minimised window once it is restored): its own size, once
         // the platform has given the window its geometry back.
