@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Every text shows whole after play, not only at the start when most are blank: a score digit,
 // a count, a letter, a caption, "Goed!", the challenge, the information window and the
-// notepad's letters. Run at 96 dpi, and under Wine at 120, 144 and 192 as well.
+// notepad's letters; and off 100 % each in a face that scales. Run at 96 dpi, and under Wine at
+// 120, 144 and 192 as well.
 #include "tests/support/Vensters.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
@@ -164,6 +167,27 @@ TEST_F(HeleTekstenTest, everyVisibleTextShowsWholeAfterEveryStepOfAGame) {
         EXPECT_NE(cijfers.find(cijfer), std::string::npos) << "no score " << cijfer << " in " << cijfers;
     }
     EXPECT_TRUE(StreepDlg->Visible());
+}
+
+// Guards the faces off the designed scale: a bitmap family ("MS Sans Serif", "Small Fonts") is
+// drawn there from its 96-dpi strike enlarged, coarse and wider than its box, while the text-fit
+// test above may still pass. Every control of every window is in a face that scales smoothly.
+TEST_F(HeleTekstenTest, offTheDesignedScaleEveryTextIsInAFaceThatScales) {
+    const qreal schaal = WidgetOf(*Zelvar)->devicePixelRatioF();
+    if (schaal == 1.0) {
+        GTEST_SKIP() << "at 100 % a bitmap face is drawn from its own strike";
+    }
+    int gezien = 0;
+    for (const auto& form : Application().Forms()) {
+        for (const auto& control : form->Controls()) {
+            const QFontInfo gebruikt(WidgetOf(*control)->font());
+            ++gezien;
+            EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(gebruikt.family(), gebruikt.styleName()))
+                << form->Name() << "." << control->Name() << " is drawn in " << gebruikt.family().toStdString()
+                << " " << gebruikt.styleName().toStdString() << ", a face that does not scale, at " << schaal;
+        }
+    }
+    EXPECT_GE(gezien, 150) << "the controls of the five windows";
 }
 
 }  // namespace
