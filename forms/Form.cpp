@@ -215,8 +215,9 @@ void TForm::Show() {
             // A modeless secondary window has no owner: it may go behind the main window.
             x11::SkipTaskbar(*window_);
         }
-        // Not show(): where the platform shows a window full screen by default (WebAssembly),
-        // that would stretch a fixed-size window over the whole page.
+        // Not show(): where the platform shows a window full screen by default (WebAssembly), it
+        // asks for full screen first, which changeEvent undoes before the window is visible, so
+        // nothing stretched is painted; setVisible spares that round trip.
         window_->setVisible(true);
     }
     // The offscreen platform used by the tests has no stacking order.
