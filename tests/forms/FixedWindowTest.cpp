@@ -5,12 +5,12 @@
 
 #include <QTest>
 #include <QWidget>
-
-#include <utility>
+#include <QWindow>
 
 #include "forms/Application.h"
 #include "forms/Button.h"
 #include "forms/Form.h"
+#include "tests/support/Termijn.h"
 #include "tests/support/WidgetAccess.h"
 
 namespace {
@@ -54,13 +54,16 @@ TEST(FixedWindowTest, aMaximisedOrFullScreenStateIsUndoneAndStoresBeyondTheEdges
         }
 #endif
         window->setWindowState(state.asked);
-        QTest::qWait(50);
-        EXPECT_EQ(window->windowState(), state.kept) << state.what;
+        // Until the platform has taken the state too: it may hand the stretched one back.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return window->windowState() == state.kept && window->windowHandle()->windowStates() == state.kept;
+        }, venstertest::TermijnMs)) << state.what << ": the state is " << window->windowState().toInt();
         EXPECT_FALSE(rechts->Visible()) << state.what;
-        // As the player then sees it (a minimised window once it is restored): its own size.
+        // As the player then sees it (a minimised window once it is restored): its own size, once
+        // the platform has given the window its geometry back.
         window->setWindowState(Qt::WindowNoState);
-        QTest::qWait(50);
-        EXPECT_EQ(std::pair(window->width(), window->height()), std::pair(100, 80)) << state.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(100, 80); }, venstertest::TermijnMs))
+            << state.what << ": the window is " << window->width() << "x" << window->height();
     }
 }
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Speler.h"
+
 using namespace venstertest;
 
 namespace {
@@ -168,7 +170,7 @@ TEST_F(ModaalTest, noOtherWindowTakesAClickOrAKeyWhileAModalWindowIsOpen) {
                         voor = Neem();
                         invoer.geef();
                         na = Neem();
-                        wacht.start(5000);
+                        wacht.start(TermijnMs);
                     }
                     beantwoord(form);
                     --diepte;
