@@ -68,9 +68,8 @@ qt_options=(
   -DFEATURE_system_freetype=OFF
 )
 
-# The one change made to Qt's source (its wasm compositor: a press on a window that a modal
-# window blocks activates the modal window; a touch of two fingers is left to the browser's
-# pinch), keyed by its text.
+# The one change made to Qt's source, to its page compositor (the file says what and why),
+# keyed by its text.
 qt_patch=$PWD/scripts/web-qt.patch
 cross_prefixes "$target" "$compiler" "$toolchain" ON "${qt_options[@]}" "patch $(sha256sum <"$qt_patch" | cut -c1-64)"
 

@@ -53,7 +53,7 @@ export async function templates(page, fontFile, pixels, chars) {
       Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0)));
     await face.load();
     document.fonts.add(face);
-    const size = 4 * pixels;
+    const size = Math.ceil(4 * pixels);
     const canvas = document.createElement("canvas");
     canvas.width = canvas.height = size;
     const g = canvas.getContext("2d", { willReadFrequently: true });

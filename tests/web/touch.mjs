@@ -12,7 +12,7 @@
 //                       --fonts FONTDIR --chromium PATH --shots DIR
 import { check, keep as keepIn, readOptions, runInBrowser, running, waitFor } from "./harness.mjs";
 import { decodePng } from "./png.mjs";
-import { clientAt, find, read, readXpm, same, templates } from "./screen.mjs";
+import { clientAt, read, readXpm, same, templates } from "./screen.mjs";
 
 // The devices, in CSS pixels with their device pixel ratio; `fits` where the main window
 // keeps its designed size on the screen, `pinch` where a pinch-zoom is tried.
@@ -44,10 +44,11 @@ const button = { Geef: [336, 442], Elimineer: [271, 510], Info: [344, 510] };
 
 // A look at the screen: the screenshot in device pixels (`device`), and the page seen in its
 // own pixels, each read at its middle (`at`), wherever the visual viewport stands and however
-// it is zoomed. `toScreen` turns a page point into the screen's CSS pixels, where taps land.
+// it is zoomed. `toScreen` turns a page point into where a tap lands on it: the browser's
+// touch points are CSS pixels from the visual viewport's corner.
 async function look(page) {
   const view = await page.evaluate(() => ({ x: visualViewport.offsetLeft, y: visualViewport.offsetTop,
-    width: visualViewport.width, layoutWidth: document.documentElement.clientWidth,
+    width: visualViewport.width, height: visualViewport.height, layoutWidth: document.documentElement.clientWidth,
     layoutHeight: document.documentElement.clientHeight }));
   const shot = decodePng(Buffer.from(await page.screenshot({ type: "png" })));
   const zoom = device.width / view.width;
@@ -55,17 +56,30 @@ async function look(page) {
   return {
     device: shot, view, zoom, perPixel, width: view.layoutWidth, height: view.layoutHeight,
     at: (x, y) => shot.at(Math.floor((x - view.x + 0.5) * perPixel), Math.floor((y - view.y + 0.5) * perPixel)),
-    toScreen: (x, y) => ({ x: (x - view.x) * zoom, y: (y - view.y) * zoom }),
+    toScreen: (x, y) => ({ x: x - view.x, y: y - view.y }),
   };
 }
 
-// Where the main window's client area is, by its logo, once it is painted.
+// Where the main window's client area is, once it is painted: the first window's frame is all
+// that is not the page's grey, and its logo stands where the main window shows it (nearly
+// pixel for pixel: where the page is scaled, the browser blends the logo's thin strokes).
 async function mainWindow(page) {
   return waitFor("the main window", async () => {
     const picture = await look(page);
-    const logos = find(picture, logo);
-    return logos.length === 1 ? { picture, origin: { x: logos[0].x - 415, y: logos[0].y - 10 } } : null;
+    const box = inkBox(picture);
+    if (box.right < 0) return null;
+    const origin = { x: Math.round(box.left / picture.perPixel + picture.view.x) + FRAME.side,
+      y: Math.round(box.top / picture.perPixel + picture.view.y) + FRAME.top };
+    return logoAt(picture, origin.x + 415, origin.y + 10) ? { picture, origin } : null;
   }, 60000);
+}
+
+function logoAt(picture, x, y) {
+  let off = 0;
+  for (let iy = 0; iy < logo.height; ++iy) {
+    for (let ix = 0; ix < logo.width; ++ix) if (!same(picture.at(x + ix, y + iy), logo.at(ix, iy), 96)) ++off;
+  }
+  return off <= (device.fits ? 0 : logo.width * logo.height / 10);
 }
 
 // The box of every pixel of the screenshot that is not the page's grey, in device pixels.
@@ -97,17 +111,30 @@ function wholeOnScreen(picture) {
   return true;
 }
 
-// Where a client area of `size` stands now, searched near `near` (a page point) or anywhere.
-function findClient(picture, size, near = null) {
-  const [x0, x1, y0, y1] = near
-    ? [near.x - 4, near.x + 4, near.y - 4, near.y + 4]
-    : [0, picture.width - size.width, 0, picture.height - size.height];
-  for (let y = Math.max(0, y0); y <= y1; ++y) {
-    for (let x = Math.max(0, x0); x <= x1; ++x) {
-      if (clientAt(picture, { x, y }, size.width, size.height)) return { x, y };
+// Whether the window whose client area of `size` the screen shows at `at` has its frame
+// wholly on the screen.
+function frameOnScreen(picture, at, size) {
+  const { x, y, width, height } = picture.view;
+  return at.x - FRAME.side >= x && at.y - FRAME.top >= y &&
+    at.x + size.width + FRAME.side <= x + width + 0.5 && at.y + size.height + FRAME.side <= y + height + 0.5;
+}
+
+// Where a client area of `size` stands now in the box `within` (page points of its corner),
+// with a title bar above it.
+function findClient(picture, size, within) {
+  for (let y = Math.max(0, within.y0); y <= within.y1; ++y) {
+    for (let x = Math.max(0, within.x0); x <= within.x1; ++x) {
+      if (clientAt(picture, { x, y }, size.width, size.height) &&
+          !same(picture.at(x + 40, y - 13), picture.at(x + 1, y + 1), 10)) return { x, y };
     }
   }
   return null;
+}
+// Near where a window of `size` has its client area when it is centred on the page.
+function nearCentre(picture, size) {
+  const x = Math.floor((picture.width - (size.width + 2 * FRAME.side)) / 2) + FRAME.side;
+  const y = Math.floor((picture.height - (size.height + FRAME.top + FRAME.side)) / 2) + FRAME.top;
+  return { x0: x - 3, x1: x + 3, y0: y - 3, y1: y + 3 };
 }
 
 async function tap(page, picture, [x, y]) {
@@ -138,8 +165,10 @@ async function play(browser, url) {
     check(layout.width >= MAIN.width + 2 * FRAME.side && picture.zoom < 1,
       `on ${name} the page is laid out ${layout.width} x ${layout.height} and shown at ${picture.zoom.toFixed(3)}`);
   }
-  check(layout.canvas === Math.round(layout.css * layout.ratio) && layout.ratio === device.ratio,
-    `the game draws at the device's ratio ${device.ratio}: the canvas has ${layout.canvas} pixels for ${layout.css}`);
+  // Sharp: the game draws one pixel of its own for each of the screen's, however the page is
+  // scaled (never a picture of fewer pixels blown up by the browser).
+  check(Math.abs(layout.canvas - device.width * device.ratio) <= 1,
+    `the game draws at the screen's own pixels: the canvas has ${layout.canvas} across, the screen ${device.width * device.ratio}`);
   const box = inkBox(picture);
   const drawn = { width: (box.right - box.left + 1) / picture.perPixel, height: (box.bottom - box.top + 1) / picture.perPixel };
   check(Math.abs(drawn.width - (MAIN.width + 2 * FRAME.side)) <= 2 && Math.abs(drawn.height - (MAIN.height + FRAME.top + FRAME.side)) <= 2,
@@ -151,8 +180,8 @@ async function play(browser, url) {
   const board = await templates(page, `${options.fonts}/LiberationSans-Bold.ttf`, 16 * picture.perPixel, "ABCDEFGHIJKL");
   const inDevice = (p, x, y, width, height) => ({ x: Math.round((origin.x + x - p.view.x) * p.perPixel),
     y: Math.round((origin.y + y - p.view.y) * p.perPixel), width: Math.round(width * p.perPixel), height: Math.round(height * p.perPixel) });
-  const inputLetters = (p) => CELL_X.map((x) => read(p.device, inDevice(p, x + 3, 416, 18, 22), input).text).join("");
-  const rowLetters = (p, row) => CELL_X.map((x) => read(p.device, inDevice(p, x + 3, 11 + 32 * (row - 1), 18, 22), board).text).join("");
+  const inputLetters = (p) => CELL_X.map((x) => read(p.device, inDevice(p, x + 4, 417, 16, 20), input).text).join("");
+  const rowLetters = (p, row) => CELL_X.map((x) => read(p.device, inDevice(p, x + 4, 12 + 32 * (row - 1), 16, 20), board).text).join("");
   check(inputLetters(picture) === "ABCD", `the input row reads ABCD (${inputLetters(picture)})`);
   await tap(page, picture, [origin.x + up(0)[0], origin.y + up(0)[1]]);
   picture = await waitFor("a tap on the first step button to step A to B", async () => {
@@ -171,15 +200,16 @@ async function play(browser, url) {
   await tap(page, picture, [origin.x + button.Info[0], origin.y + button.Info[1]]);
   const info = await waitFor("Informatie...", async () => {
     const p = await look(page);
-    const at = findClient(p, INFO);
+    const at = findClient(p, INFO, nearCentre(p, INFO));
     return at ? { p, at } : null;
   }, 20000);
   await keep(page, "02-info.png");
-  check(wholeOnScreen(info.p), `"Informatie..." (at ${info.at.x}, ${info.at.y}) and the main window lie wholly on the screen`);
+  check(frameOnScreen(info.p, info.at, INFO) && wholeOnScreen(info.p),
+    `"Informatie..." (at ${info.at.x}, ${info.at.y}) and the main window lie wholly on the screen`);
   await tap(page, info.p, [info.at.x + 396, info.at.y + 332]);
   picture = await waitFor("Informatie... to close on a tap on Sluiten", async () => {
     const p = await look(page);
-    return findClient(p, INFO, info.at) ? null : p;
+    return findClient(p, INFO, { x0: info.at.x, x1: info.at.x, y0: info.at.y, y1: info.at.y }) ? null : p;
   }, 20000);
   check(true, "a tap on \"Sluiten\" closes \"Informatie...\"");
 
@@ -187,11 +217,13 @@ async function play(browser, url) {
   await tap(page, picture, [origin.x + button.Elimineer[0], origin.y + button.Elimineer[1]]);
   const notepad = await waitFor("the notepad", async () => {
     const p = await look(page);
-    const at = findClient(p, NOTEPAD);
+    // Level with the main window, right of it or as far right as the page lets it stand.
+    const at = findClient(p, NOTEPAD, { x0: origin.x, x1: p.width - NOTEPAD.width, y0: origin.y - 3, y1: origin.y + 3 });
     return at ? { p, at } : null;
   }, 20000);
   await keep(page, "03-notepad.png");
-  check(wholeOnScreen(notepad.p), `the notepad (at ${notepad.at.x}, ${notepad.at.y}) and the main window lie wholly on the screen`);
+  check(frameOnScreen(notepad.p, notepad.at, NOTEPAD) && frameOnScreen(notepad.p, origin, MAIN),
+    `the notepad (at ${notepad.at.x}, ${notepad.at.y}) and the main window lie wholly on the screen`);
   // Row A of the notepad, whose middle letter a tap moves to a side: the row's pixels change.
   const letterBox = { x: notepad.at.x + 4, y: notepad.at.y + 50, width: 160, height: 28 };
   const pixelsOf = (p, b) => {
@@ -200,7 +232,7 @@ async function play(browser, url) {
     return out;
   };
   const before = pixelsOf(notepad.p, letterBox);
-  await tap(page, notepad.p, [notepad.at.x + 84, notepad.at.y + 63]);
+  await tap(page, notepad.p, [notepad.at.x + 84, notepad.at.y + 67]);
   await waitFor("a tap on the notepad's first letter to change it", async () => {
     const now = pixelsOf(await look(page), letterBox);
     return now.some((p, i) => !same(p, before[i], 40));
@@ -209,7 +241,7 @@ async function play(browser, url) {
   await tap(page, notepad.p, [notepad.at.x + NOTEPAD.width - 10, notepad.at.y - 13]);
   picture = await waitFor("the notepad to close on a tap on its close box", async () => {
     const p = await look(page);
-    return findClient(p, NOTEPAD, notepad.at) ? null : p;
+    return findClient(p, NOTEPAD, { x0: notepad.at.x, x1: notepad.at.x, y0: notepad.at.y, y1: notepad.at.y }) ? null : p;
   }, 20000);
   check(true, "a tap on the notepad's close box closes it");
 
@@ -248,14 +280,14 @@ async function play(browser, url) {
     }, 20000);
     await keep(page, "04-pinched.png");
     check(true, `a pinch zooms the page from ${picture.zoom.toFixed(2)} to ${zoomed.zoom.toFixed(2)}`);
-    const letter = read(zoomed.device, inDevice(zoomed, CELL_X[1] + 3, 416, 18, 22), await templates(page,
+    const letter = read(zoomed.device, inDevice(zoomed, CELL_X[1] + 4, 417, 16, 20), await templates(page,
       `${options.fonts}/LiberationSans-Bold.ttf`, 19 * zoomed.perPixel, "ABCDEFGHIJKL")).text;
     check(letter === "B", `the zoomed page shows the second letter B (${letter})`);
     await tap(page, zoomed, target);
     const stepped = await waitFor("a tap in the zoomed page to step the second letter", async () => {
       const p = await look(page);
       const shapes = await templates(page, `${options.fonts}/LiberationSans-Bold.ttf`, 19 * p.perPixel, "ABCDEFGHIJKL");
-      const text = read(p.device, inDevice(p, CELL_X[1] + 3, 416, 18, 22), shapes).text;
+      const text = read(p.device, inDevice(p, CELL_X[1] + 4, 417, 16, 20), shapes).text;
       return text !== "B" ? text : null;
     }, 20000).catch(() => "B");
     check(stepped === "C", `in the zoomed page a tap on the second step button steps B to C (${stepped})`);
