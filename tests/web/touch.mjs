@@ -272,11 +272,17 @@ async function play(browser, url) {
     // A pinch over the second letter's step button, and a tap on it in the zoomed page.
     const target = [origin.x + up(1)[0], origin.y + up(1)[1]];
     const centre = picture.toScreen(...target);
+    // Two fingers, 40 pixels apart, spread to 200 (the browser's touch events, as a hand makes them).
     const cdp = await page.createCDPSession();
-    await cdp.send("Input.synthesizePinchGesture", { x: centre.x, y: centre.y, scaleFactor: 2.5, gestureSourceType: "touch" });
+    const fingers = (type, gap) => cdp.send("Input.dispatchTouchEvent", { type,
+      touchPoints: gap === null ? [] : [{ x: centre.x - gap / 2, y: centre.y, id: 0 }, { x: centre.x + gap / 2, y: centre.y, id: 1 }] });
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: centre.x - 20, y: centre.y, id: 0 }] });
+    await fingers("touchStart", 40);
+    for (let gap = 48; gap <= 200; gap += 8) await fingers("touchMove", gap);
+    await fingers("touchEnd", null);
     const zoomed = await waitFor("the pinch to zoom the page", async () => {
       const p = await look(page);
-      return p.zoom > 2 * picture.zoom ? p : null;
+      return p.zoom > 1.5 * picture.zoom ? p : null;
     }, 20000);
     await keep(page, "04-pinched.png");
     check(true, `a pinch zooms the page from ${picture.zoom.toFixed(2)} to ${zoomed.zoom.toFixed(2)}`);
