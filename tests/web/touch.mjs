@@ -280,9 +280,13 @@ async function play(browser, url) {
     await fingers("touchStart", 40);
     for (let gap = 48; gap <= 200; gap += 8) await fingers("touchMove", gap);
     await fingers("touchEnd", null);
-    const zoomed = await waitFor("the pinch to zoom the page", async () => {
-      const p = await look(page);
-      return p.zoom > 1.5 * picture.zoom ? p : null;
+    // Zoomed, and come to rest: the same visual viewport in two looks running.
+    let last = null;
+    const zoomed = await waitFor("the pinch to zoom the page and come to rest", async () => {
+      const p = await look(page), before = last;
+      last = p;
+      const still = before && ["x", "y", "width"].every((k) => Math.abs(before.view[k] - p.view[k]) < 0.01);
+      return p.zoom > 1.5 * picture.zoom && still ? p : null;
     }, 20000);
     await keep(page, "04-pinched.png");
     check(true, `a pinch zooms the page from ${picture.zoom.toFixed(2)} to ${zoomed.zoom.toFixed(2)}`);
