@@ -93,6 +93,12 @@ void ProgramEnded() {
 bool LoopMayStart() { return quorvant_stack_waits() == 0; }
 
 bool ShowError(QWidget* owner, const QString& title, const QString& text) {
+    // A window no longer shown may still be the active one (a box just answered, whose
+    // deactivation the page has not yet delivered) and be deleted any moment, with every box it
+    // owns: the box goes to the nearest owner that is still shown.
+    while (owner != nullptr && !owner->isVisible()) {
+        owner = owner->parentWidget();
+    }
     auto* box = new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, owner);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);

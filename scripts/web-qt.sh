@@ -68,7 +68,10 @@ qt_options=(
   -DFEATURE_system_freetype=OFF
 )
 
-cross_prefixes "$target" "$compiler" "$toolchain" ON "${qt_options[@]}"
+# The one change made to Qt's source, to its page compositor (the file says what and why),
+# keyed by its text.
+qt_patch=$PWD/scripts/web-qt.patch
+cross_prefixes "$target" "$compiler" "$toolchain" ON "${qt_options[@]}" "patch $(sha256sum <"$qt_patch" | cut -c1-64)"
 
 # The page's Liberation fonts: version 2 (SIL Open Font License), metric-compatible with the
 # Linux build's Liberation 1, which is under the GPL version 2 only and so may not go inside a
@@ -89,7 +92,7 @@ qt_source=$qt_prefix-source
 emscripten_source=$(dpkg-query -W -f='${source:Package} ${source:Version}' emscripten)
 font_packages=("fonts-liberation2=$fonts_version" "fonts-dejavu-core=$(dpkg-query -W -f='${Version}' fonts-dejavu-core)")
 # What the folder holds and how: a new value here (a newer Emscripten or font) records it again.
-qt_source_format="record.json 1; qt/; emscripten/; debian/ with $emscripten_source ${font_packages[*]}"
+qt_source_format="record.json 1; qt/; emscripten/; debian/ with $emscripten_source ${font_packages[*]}; web-qt.patch"
 
 cross_lock "$cache/.lock-web"
 
@@ -105,7 +108,12 @@ make_emsdk_stand_in() {
   ln -sfn /usr/share/emscripten/cmake "$dir/em/cmake"
 }
 
-emsdk_for_configure() { make_emsdk_stand_in "$2/emsdk"; export EMSDK=$2/emsdk; }
+# Prepares Qt's source in SRC (its change applied) and the stand-in in WORK for configure.
+emsdk_for_configure() {
+  patch -d "$1" -p1 --forward --quiet <"$qt_patch" || { say "the change to Qt's source no longer applies"; return 1; }
+  make_emsdk_stand_in "$2/emsdk"
+  export EMSDK=$2/emsdk
+}
 
 qt_configure=(-DCMAKE_TOOLCHAIN_FILE="$toolchain"
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qt_options[@]}")
@@ -119,6 +127,7 @@ record_qt_source() {
   rm -rf "$out" && mkdir -p "$out/debian"
   /usr/bin/python3 -B "$PWD/scripts/cross-qt-record.py" "$src" "$work/build" "$out"
   find "$work/src" -maxdepth 1 -type f -exec cp {} "$out/debian/" \;
+  cp "$qt_patch" "$out/"
   # shellcheck disable=SC2086 # the source package's name and version, as two words
   fetch_source $emscripten_source "$work/emscripten"
   find "$work/emscripten" -maxdepth 1 -type f -exec cp {} "$out/debian/" \;

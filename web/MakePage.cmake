@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Run by the build (cmake -P): fills the page's folder OUT with the page, the game's script
-# and .wasm, and the icon. The page learns the .wasm's size, its total for the progress bar.
-foreach(var IN ITEMS PAGE JS WASM ICO OUT)
+# and .wasm, the icon, the web app's manifest and icons, and the service worker. The page
+# learns the .wasm's size, its total for the progress bar; the service worker learns the
+# build, a digest of every file it keeps, which names its cache.
+foreach(var IN ITEMS PAGE JS WASM ICO MANIFEST WORKER ICONS OUT)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "MakePage.cmake needs -D${var}")
   endif()
@@ -13,3 +15,18 @@ configure_file("${PAGE}" "${OUT}/index.html" @ONLY)
 file(COPY_FILE "${JS}" "${OUT}/quorvant.js" ONLY_IF_DIFFERENT)
 file(COPY_FILE "${WASM}" "${OUT}/quorvant.wasm" ONLY_IF_DIFFERENT)
 file(COPY_FILE "${ICO}" "${OUT}/quorvant.ico" ONLY_IF_DIFFERENT)
+file(COPY_FILE "${MANIFEST}" "${OUT}/manifest.json" ONLY_IF_DIFFERENT)
+set(kept "${OUT}/index.html;${OUT}/quorvant.js;${OUT}/quorvant.wasm;${OUT}/quorvant.ico;${OUT}/manifest.json")
+foreach(icon IN LISTS ICONS)
+  get_filename_component(name "${icon}" NAME)
+  file(COPY_FILE "${icon}" "${OUT}/${name}" ONLY_IF_DIFFERENT)
+  list(APPEND kept "${OUT}/${name}")
+endforeach()
+set(digests "")
+foreach(file IN LISTS kept)
+  file(SHA256 "${file}" digest)
+  string(APPEND digests "${digest}\n")
+endforeach()
+string(SHA256 QUORVANT_BUILD "${digests}")
+string(SUBSTRING "${QUORVANT_BUILD}" 0 16 QUORVANT_BUILD)
+configure_file("${WORKER}" "${OUT}/service-worker.js" @ONLY)

@@ -15,6 +15,7 @@ const types = {
   ".wasm": "application/wasm",
   ".ico": "image/x-icon",
   ".png": "image/png",
+  ".json": "application/json",
   ".ttf": "font/ttf",
 };
 

@@ -25,7 +25,8 @@ import tempfile
 from harness import Findings, fail
 from packages import check_archive, check_source_archive, components, cpack_setting, section
 
-PAGE_FILES = ["index.html", "quorvant.js", "quorvant.wasm", "quorvant.ico"]
+PAGE_FILES = ["index.html", "quorvant.js", "quorvant.wasm", "quorvant.ico", "manifest.json", "quorvant-192.png",
+              "quorvant-512.png", "service-worker.js"]
 ARCHIVE_FILES = PAGE_FILES + ["LICENSE", "NOTICES.txt"]
 DEBIAN_SOURCES = {"qt6-base", "emscripten"}
 # The fonts' Debian packages, kept whole, and the files of each that the page embeds.

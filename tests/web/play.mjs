@@ -12,32 +12,13 @@
 //
 // Usage: node play.mjs --page DIR --server web/serve.mjs --logo logo.xpm --fonts FONTDIR
 //                      --chromium PATH --shots DIR
-import { mkdirSync, readdirSync, readFileSync } from "node:fs";
-import path from "node:path";
-import { pathToFileURL } from "node:url";
+import { readdirSync, readFileSync } from "node:fs";
 
-import { launchChromium } from "./chromium.mjs";
+import { check, keep as keepIn, readOptions, runInBrowser, running, waitFor } from "./harness.mjs";
 import { decodePng } from "./png.mjs";
 import { clientAt, find, glyphsIn, read, readXpm, same, templates } from "./screen.mjs";
 
-const options = {};
-for (let i = 2; i < process.argv.length; i += 2) {
-  options[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
-}
-for (const name of ["page", "server", "logo", "fonts", "chromium", "shots"]) {
-  if (!options[name]) {
-    console.error(`play.mjs: --${name} is missing`);
-    process.exit(2);
-  }
-}
-mkdirSync(options.shots, { recursive: true });
-
-const findings = [];
-function check(ok, what) {
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
-  if (!ok) findings.push(what);
-  return ok;
-}
+const options = readOptions("play.mjs", ["page", "server", "logo", "fonts", "chromium", "shots"]);
 
 // --- The game's rule, reckoned here on its own -------------------------------------------
 const LETTERS = "ABCDEFGHIJKL";
@@ -75,21 +56,7 @@ async function look(page) {
 }
 const inDevice = (box) => ({ x: SCALE * box.x, y: SCALE * box.y, width: SCALE * box.width, height: SCALE * box.height });
 
-async function keep(page, name) {
-  const file = path.join(options.shots, name);
-  await page.screenshot({ path: file });
-  console.log(`     screenshot ${file}`);
-}
-
-async function waitFor(what, condition, timeout = 30000, interval = 100) {
-  const start = Date.now();
-  for (;;) {
-    const result = await condition();
-    if (result) return result;
-    if (Date.now() - start > timeout) throw new Error(`waited ${timeout / 1000} s in vain for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, interval));
-  }
-}
+const keep = (page, name) => keepIn(page, options.shots, name);
 
 // --- The main window, by its controls' boxes in the client area -------------------------
 const CELL_X = [97, 124, 151, 177];
@@ -113,7 +80,7 @@ function centred(page, width, height) {
   };
 }
 
-async function play(browser) {
+async function play(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: SCALE });
   const warnings = [];
@@ -197,6 +164,7 @@ async function play(browser) {
   checkWindow(picture, origin, 461, 556, "main window");
   check(darkIn(picture, closeBox(origin, 461), 5) > 4, "the main window's title bar has its close box");
   check(find(picture, logo).length === 1, "the logo stands once: the main window's hidden pictures are not painted");
+  const activeBar = picture.at(...titleBar(origin, 461));
   check(warnings.length === 0, `the console has no warning or error so far (${warnings.join(" | ") || "none"})`);
 
   // "Info", and Enter closing it; the main window's logo and the window's own, nothing more.
@@ -211,6 +179,7 @@ async function play(browser) {
   check(find(picture, logo).length === 2, `with "Informatie..." open the logo stands twice, its hidden pictures unpainted (${find(picture, logo).length})`);
   // Blocked: "EFGH" on the main window does nothing while the modal window is open.
   await at(...button.EFGH);
+  await clicksBeside(page, origin, info, 450, "\"Informatie...\"", activeBar);
   await page.keyboard.press("Enter");
   picture = await waitFor("Informatie... to close", async () => {
     const p = await look(page);
@@ -221,6 +190,7 @@ async function play(browser) {
   // The click gave "Info" the focus, and the main window has it again: its dotted frame shows,
   // where at the start, with the focus on "Geef een beoordeling", it did not.
   const frame = focusFrame(start, picture, origin, 320, 496, 48, 28);
+  check(same(picture.at(...titleBar(origin, 461)), activeBar), "once \"Informatie...\" is closed, the main window's title bar shows it active");
   check(frame > 20, `after "Informatie..." closes, "Info" shows the focus frame again (${frame} dots)`);
 
   // The counts' digits as the game draws them: typed by the player into the help text, which is
@@ -337,10 +307,12 @@ async function play(browser) {
       check(find(await look(page), logo).length === 1, "the challenge's two hidden pictures are not painted");
       // Blocked: "Nieuw" on the main window does nothing while the challenge is open.
       await at(...button.Nieuw);
+      await clicksBeside(page, origin, challenge, 385, "the challenge", activeBar);
       await page.keyboard.press("Enter");
       await waitFor("the challenge to close on Enter", async () => !clientAt(await look(page), challenge, 385, 194));
     } else if (opened === "goed") {
       await keep(page, "05-goed.png");
+      await clicksBeside(page, origin, goed, 241, "\"Goed!\"", activeBar);
       await page.keyboard.press("Enter");
       await waitFor("Goed! to close on Enter", async () => !clientAt(await look(page), goed, 241, 100));
     }
@@ -417,16 +389,6 @@ async function play(browser) {
   await page.close();
 }
 
-async function running(page, timeout) {
-  await waitFor("the page to run the game", async () => {
-    const state = await page.evaluate(() => document.body.dataset.state);
-    if (state === "error" || state === "unsupported") {
-      throw new Error(`the page says: ${await page.evaluate(() => document.getElementById("text").textContent)}`);
-    }
-    return state === "running";
-  }, timeout);
-}
-
 // The main window's client area, found by its logo, once the board is painted.
 async function firstBoard(page) {
   const found = await waitFor("the first board", async () => {
@@ -434,6 +396,25 @@ async function firstBoard(page) {
     return logos.length === 1 ? logos[0] : null;
   }, 60000, 50);
   return { x: found.x - 415, y: found.y - 10 };
+}
+
+// A point of a window's title bar, clear of its caption and its close box.
+const titleBar = (origin, width) => [origin.x + width - 40, origin.y - 13];
+
+// While the modal window at `modal` (its client area, `width` wide) is open, a click on the
+// main window where the modal one leaves it in view, one on its title bar and one on the page:
+// after them the modal window's title bar alone shows active, the keys stay with it (the caller
+// then presses Enter, which must close it).
+async function clicksBeside(page, origin, modal, width, what, activeBar) {
+  for (const [x, y] of [[origin.x + 20, origin.y + 553], titleBar(origin, 461), [10, 10]]) {
+    await page.mouse.click(x, y, { delay: 40 });
+  }
+  const bars = await waitFor(`the title bars after the clicks beside ${what}`, async () => {
+    const p = await look(page);
+    const main = p.at(...titleBar(origin, 461)), shown = p.at(...titleBar(modal, width));
+    return same(shown, activeBar) && !same(main, activeBar) ? { main, shown } : null;
+  }, 10000).catch(() => null);
+  check(bars !== null, `with ${what} open, clicks on the main window, its title bar and the page leave ${what}'s title bar alone active`);
 }
 
 function checkWindow(picture, origin, width, height, what) {
@@ -584,17 +565,4 @@ async function highDensity(page, picture, origin) {
 }
 
 // --- The browser --------------------------------------------------------------------------
-const { serve } = await import(pathToFileURL(path.resolve(options.server)).href);
-const { server, url } = await serve(options.page);
-const { browser, close } = await launchChromium(options.chromium);
-
-try {
-  await play(browser);
-} catch (error) {
-  check(false, `the game played to its end: ${error.message}`);
-} finally {
-  await close();
-  server.close();
-}
-console.log(findings.length === 0 ? "all checks passed" : `${findings.length} check(s) failed:\n  ${findings.join("\n  ")}`);
-process.exit(findings.length === 0 ? 0 : 1);
+await runInBrowser(options, options.page, play);

@@ -6,20 +6,11 @@
 // test reads what the player reads without asking the program.
 import { readFileSync } from "node:fs";
 
+// Copied beside this file by the build, from web/.
+export { readXpm } from "./xpm.mjs";
+
 export const same = (a, b, tolerance = 0) => Math.abs(a[0] - b[0]) <= tolerance &&
   Math.abs(a[1] - b[1]) <= tolerance && Math.abs(a[2] - b[2]) <= tolerance;
-
-export function readXpm(file) {
-  const strings = [...readFileSync(file, "ascii").matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => m[1]);
-  const [width, height, colours, perPixel] = strings[0].split(/\s+/).map(Number);
-  const palette = {};
-  for (const line of strings.slice(1, 1 + colours)) {
-    const value = line.slice(perPixel).trim().split(/\s+/)[1];
-    palette[line.slice(0, perPixel)] = [1, 3, 5].map((i) => parseInt(value.slice(i, i + 2), 16));
-  }
-  const rows = strings.slice(1 + colours, 1 + colours + height);
-  return { width, height, at: (x, y) => palette[rows[y].slice(x * perPixel, (x + 1) * perPixel)] };
-}
 
 // Every place where `image` stands pixel for pixel.
 export function find(picture, image) {
@@ -62,7 +53,7 @@ export async function templates(page, fontFile, pixels, chars) {
       Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0)));
     await face.load();
     document.fonts.add(face);
-    const size = 4 * pixels;
+    const size = Math.ceil(4 * pixels);
     const canvas = document.createElement("canvas");
     canvas.width = canvas.height = size;
     const g = canvas.getContext("2d", { willReadFrequently: true });
