@@ -98,6 +98,14 @@ function newLines(before, after) {
 
 // --- Playing with the keyboard -------------------------------------------------------------
 
+// Presses `key`, which may be held with Shift ("Shift+Tab").
+async function press(page, key) {
+  const [modifier, name] = key.includes("+") ? key.split("+") : [null, key];
+  if (modifier) await page.keyboard.down(modifier);
+  await page.keyboard.press(name);
+  if (modifier) await page.keyboard.up(modifier);
+}
+
 class Player {
   constructor(page, cdp) {
     this.page = page;
@@ -110,7 +118,7 @@ class Player {
   // Presses `key` and waits until the focus is on the control named `name` with `role`;
   // returns the tree then.
   async press(key, name, role, what = `${key} to bring the focus to "${name}"`) {
-    await this.page.keyboard.press(key);
+    await press(this.page, key);
     return waitFor(what, async () => {
       const tree = await this.tree();
       return tree.focus?.name === name && tree.focus?.role === role ? tree : null;
@@ -137,7 +145,7 @@ class Player {
     await action();
     await waitFor(what, async () => newLines(before, (await this.tree()).said).some((line) => expected.test(line)));
     const start = (await this.tree()).focus;
-    await this.page.keyboard.press(settle[0]);
+    await press(this.page, settle[0]);
     await waitFor(`${settle[0]} after ${what}`, async () => (await this.tree()).focus?.name !== start?.name);
     await this.press(settle[1], start.name, start.role, `${settle[1]} back to "${start.name}"`);
     const lines = newLines(before, (await this.tree()).said);
@@ -205,11 +213,15 @@ async function play(browser, url) {
   }, 180000);
   const player = new Player(page, cdp);
 
-  // Into the page with Tab, as a keyboard user comes to it: the canvas takes the focus, and
-  // the main window's focused control is the one said.
-  await waitFor("the main window in the tree", async () => (await player.tree()).windows.some((w) => w.name === "Quorvant"));
-  let tree = await player.press("Tab", "Geef een beoordeling", "button", "Tab into the page to focus \"Geef een beoordeling\"");
+  // The game takes the keyboard as it starts (the canvas has the page's focus), and the main
+  // window's focused control is the one said.
+  let tree = await waitFor("the main window's focused control in the tree", async () => {
+    const t = await player.tree();
+    return t.focus ? t : null;
+  });
   check(await page.evaluate(() => document.activeElement?.id === "screen"), "the canvas holds the keyboard");
+  check(tree.focus.name === "Geef een beoordeling" && tree.focus.role === "button",
+    `the focus is said as "Geef een beoordeling", button (${tree.focus.name}, ${tree.focus.role})`);
   check(tree.focusWindow?.role === "region" && tree.focusWindow.name === "Quorvant",
     `the focused button is in the main window "Quorvant" (${tree.focusWindow?.role} "${tree.focusWindow?.name}")`);
 
