@@ -225,12 +225,17 @@ async function play(browser, url) {
   check(tree.focusWindow?.role === "region" && tree.focusWindow.name === "Quorvant",
     `the focused button is in the main window "Quorvant" (${tree.focusWindow?.role} "${tree.focusWindow?.name}")`);
 
-  // Tab and Shift+Tab along the designed order, and the arrow keys, which leave it.
+  // Tab and Shift+Tab along the designed order.
+  // A button's arrow keys move along the same order.
   const steps = [
     ["Tab", "Rij 1 positie 2", "textbox"],
     ["Shift+Tab", "Geef een beoordeling", "button"],
     ["Shift+Tab", "Rij 1 positie 1", "textbox"],
     ["Tab", "Geef een beoordeling", "button"],
+    ["ArrowLeft", "Rij 1 positie 1", "textbox"],
+    ["Tab", "Geef een beoordeling", "button"],
+    ["ArrowRight", "Rij 1 positie 2", "textbox"],
+    ["Shift+Tab", "Geef een beoordeling", "button"],
   ];
   for (const [key, name, role] of steps) {
     tree = await player.press(key, name, role);
