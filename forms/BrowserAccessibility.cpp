@@ -105,28 +105,6 @@ namespace forms::browser {
 
 namespace {
 
-// An object's text with its place on the screen, for the reading order.
-struct Placed {
-    QRect rect;
-    QString text;
-    QAccessible::Id id;
-};
-
-// Line by line from the top, each line from the left: an object is on a line when its middle
-// lies within the height of the line's first object (a score digit beside its row's cells).
-void InReadingOrder(std::vector<Placed>& objects) {
-    std::stable_sort(objects.begin(), objects.end(),
-                     [](const Placed& a, const Placed& b) { return a.rect.top() < b.rect.top(); });
-    for (auto line = objects.begin(); line != objects.end();) {
-        const int bottom = line->rect.bottom();
-        const auto end = std::find_if(line + 1, objects.end(), [bottom](const Placed& p) {
-            return p.rect.center().y() > bottom;
-        });
-        std::stable_sort(line, end, [](const Placed& a, const Placed& b) { return a.rect.left() < b.rect.left(); });
-        line = end;
-    }
-}
-
 QString Joined(const std::vector<Placed>& objects, const QString& separator) {
     QStringList texts;
     for (const Placed& object : objects) {
@@ -304,6 +282,19 @@ void Mirror::Write() {
 Mirror mirror;
 
 }  // namespace
+
+void InReadingOrder(std::vector<Placed>& objects) {
+    std::stable_sort(objects.begin(), objects.end(),
+                     [](const Placed& a, const Placed& b) { return a.rect.top() < b.rect.top(); });
+    for (auto line = objects.begin(); line != objects.end();) {
+        const int bottom = line->rect.bottom();
+        const auto end = std::find_if(line + 1, objects.end(), [bottom](const Placed& p) {
+            return p.rect.center().y() > bottom;
+        });
+        std::stable_sort(line, end, [](const Placed& a, const Placed& b) { return a.rect.left() < b.rect.left(); });
+        line = end;
+    }
+}
 
 void MirrorAccessibility() {
     QAccessible::installUpdateHandler([](QAccessibleEvent*) { mirror.Heard(); });

@@ -8,6 +8,14 @@
 
 #include <QtGlobal>
 
+#ifdef Q_OS_WASM
+#include <QAccessible>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+#endif
+
 namespace forms::browser {
 
 #ifdef Q_OS_WASM
@@ -18,6 +26,18 @@ namespace forms::browser {
 // focused control are written into hidden elements of the page, and what the turn changed is
 // said once in a live region.
 void MirrorAccessibility();
+
+// An object's text with its place on the screen.
+struct Placed {
+    QRect rect;
+    QString text;
+    QAccessible::Id id;
+};
+
+// Sorts `objects` as a sighted player reads a window: line by line from the top, each line
+// from the left; an object is on a line when its middle lies within the height of the line's
+// first object (a score digit beside its row's cells).
+void InReadingOrder(std::vector<Placed>& objects);
 
 #else
 
