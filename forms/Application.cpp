@@ -15,6 +15,7 @@
 
 #include "forms/placement/Wayland.h"
 #include "forms/Browser.h"
+#include "forms/BrowserAccessibility.h"
 
 namespace forms {
 
@@ -40,6 +41,7 @@ void TApplication::Initialize() {
     }
     new QApplication(qtArgc, qtArgv);
     browser::PrepareApplication();
+    browser::MirrorAccessibility();
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(style);
         QApplication::setPalette(style->standardPalette());

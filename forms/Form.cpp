@@ -274,6 +274,11 @@ void TForm::Close() {
         return;
     }
     window_->hide();
+    // In a page no window manager hands the keys on: without this, the keyboard would reach no
+    // window until a click.
+    if (const TForm* main = application_.MainForm(); main != nullptr && main->Visible()) {
+        browser::ReturnActivation(main->window_.get());
+    }
 }
 
 bool TForm::HasDefaultButton() const {

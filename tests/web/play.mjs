@@ -16,31 +16,10 @@ import { readdirSync, readFileSync } from "node:fs";
 
 import { check, keep as keepIn, readOptions, runInBrowser, running, waitFor } from "./harness.mjs";
 import { decodePng } from "./png.mjs";
+import { CODES, LETTERS, nextGuess, score, stillPossible } from "./rule.mjs";
 import { clientAt, find, glyphsIn, read, readXpm, same, templates } from "./screen.mjs";
 
 const options = readOptions("play.mjs", ["page", "server", "logo", "fonts", "chromium", "shots"]);
-
-// --- The game's rule, reckoned here on its own -------------------------------------------
-const LETTERS = "ABCDEFGHIJKL";
-const CODES = [];
-for (const a of LETTERS) for (const b of LETTERS) for (const c of LETTERS) for (const d of LETTERS) CODES.push(a + b + c + d);
-
-function score(guess, code) {
-  let black = 0, common = 0;
-  for (let i = 0; i < 4; ++i) if (guess[i] === code[i]) ++black;
-  for (const letter of new Set(guess)) {
-    common += Math.min([...guess].filter((g) => g === letter).length, [...code].filter((c) => c === letter).length);
-  }
-  return { black, white: common - black };
-}
-
-// The codes that give every row its score.
-function stillPossible(rows) {
-  return CODES.filter((code) => rows.every((row) => {
-    const s = score(row.guess, code);
-    return s.black === row.black && s.white === row.white;
-  }));
-}
 
 // --- What the screen shows -----------------------------------------------------------------
 const logo = readXpm(options.logo);
@@ -466,35 +445,6 @@ function unchangedBoard(before, after, origin) {
     }
   }
   return true;
-}
-
-// A guess that is not one of the codes left and splits them best; where one exists that
-// tells every code left apart, that one, so that a wrong guess leaves exactly one code.
-function nextGuess(candidates) {
-  if (candidates.length === 1) return candidates[0];
-  const pool = new Set();
-  for (let i = 0; i < 400; ++i) pool.add(CODES[Math.floor(Math.random() * CODES.length)]);
-  for (const c of candidates.slice(0, 50)) pool.add(c);
-  let best = null, bestLargest = Infinity;
-  for (const guess of pool) {
-    const sizes = new Map();
-    let largest = 0;
-    for (const code of candidates) {
-      const s = score(guess, code);
-      const key = s.black * 5 + s.white;
-      const n = (sizes.get(key) ?? 0) + 1;
-      sizes.set(key, n);
-      largest = Math.max(largest, n);
-    }
-    // The codes left are never guessed while more than one is left: a wrong guess must end
-    // with one code, for the challenge.
-    if (candidates.includes(guess)) continue;
-    if (largest < bestLargest) {
-      best = guess;
-      bestLargest = largest;
-    }
-  }
-  return best;
 }
 
 // Steps the input row from `current` to `guess` with the buttons over and under each letter,
