@@ -294,12 +294,14 @@ class MappingWatch:
 
 def check_first_mapping(checks, watch, frames):
     """Each window of `frames` ({name: its frame's id}) appeared where it stays: no move of the
-    whole window after the window manager first placed it."""
+    whole window by more than a pixel after the window manager first placed it."""
     for name, frame_id in frames.items():
         seen = watch.places(frame_id)
-        checks.expect(len(seen) == 1, f"{name!r} was first placed at {seen[0] if seen else '?'} and stayed there"
-                                      + (f" (then at {', '.join(map(str, seen[1:]))})" if len(seen) > 1 else ""))
-        if len(seen) != 1:
+        # Within a pixel is no jump: KWin halves an odd title bar either way, as placement allows.
+        stayed = bool(seen) and all(abs(x - seen[0][0]) <= 1 and abs(y - seen[0][1]) <= 1 for x, y in seen)
+        checks.expect(stayed, f"{name!r} was first placed at {seen[0] if seen else '?'} and stayed there"
+                              + (f" (then at {', '.join(map(str, seen[1:]))})" if len(seen) > 1 else ""))
+        if not stayed:
             print(f"{name!r}: its whole window's events on the root: {watch.events(frame_id)}")
 
 

@@ -8,17 +8,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QEvent>
 #include <QEventLoop>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/support/Termijn.h"
 
@@ -49,41 +50,38 @@ struct GezienBericht {
 
 namespace detail {
 
-// Watches the application for the next message box to be shown, and answers it with its OK
-// button from the event loop it then runs (on the desktop its own, in a page the browser's),
-// never before: a box closed while it is still being shown would leave its loop to wait forever.
+// Looks for the next message box as the application's modal window, from a timer that fires in
+// whatever loop runs (on the desktop the box's own, in a page the browser's), and answers it with
+// its OK button; it looks until the deadline, as long as the test waits. A box there already when
+// the watch began (one answered, hidden until its deletion) is not the next.
 class BerichtWacht final : public QObject {
 public:
-    explicit BerichtWacht(GezienBericht& gezien) : gezien_(gezien) { QApplication::instance()->installEventFilter(this); }
-
-    bool Gezien() const { return box_ != nullptr; }
-    void WekBij(QEventLoop* lus) { wachtend_ = lus; }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Show && box_ == nullptr) {
-            if (auto* box = qobject_cast<QMessageBox*>(object)) {
-                box_ = box;
-                QApplication::instance()->removeEventFilter(this);
-                QTimer::singleShot(0, this, [this] { Beantwoord(); });
+    explicit BerichtWacht(GezienBericht& gezien) : gezien_(gezien) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMessageBox*>(w) != nullptr) {
+                vooraf_.push_back(w);
             }
         }
-        return false;
+        QObject::connect(&kijk_, &QTimer::timeout, this, [this] { Kijk(); });
+        kijk_.start(10);
+        QTimer::singleShot(TermijnMs, this, [this] { kijk_.stop(); });
     }
 
+    void WekBij(QEventLoop* lus) { wachtend_ = lus; }
+
 private:
-    void Beantwoord() {
-        if (box_ == nullptr) {
-            ADD_FAILURE() << "the message box went away before it was answered";
+    void Kijk() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || std::find(vooraf_.begin(), vooraf_.end(), box) != vooraf_.end()) {
             return;
         }
-        QMessageBox& box = *box_;
-        gezien_.titel = box.windowTitle().toStdString();
-        gezien_.tekst = box.text().toStdString();
-        gezien_.icoon = box.icon();
-        gezien_.modaal = box.isModal();
+        kijk_.stop();
+        gezien_.titel = box->windowTitle().toStdString();
+        gezien_.tekst = box->text().toStdString();
+        gezien_.icoon = box->icon();
+        gezien_.modaal = box->isModal();
         gezien_.getoond = true;
-        if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
             QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
         } else {
             ADD_FAILURE() << "the message box \"" << gezien_.tekst << "\" has no OK button";
@@ -94,7 +92,8 @@ private:
     }
 
     GezienBericht& gezien_;
-    QPointer<QMessageBox> box_;
+    std::vector<const QWidget*> vooraf_;
+    QTimer kijk_;
     QEventLoop* wachtend_ = nullptr;
 };
 
@@ -125,9 +124,7 @@ inline void WachtTotBeantwoord(const GezienBericht& gezien) {
     lus.exec();
     wacht->WekBij(nullptr);
     if (!gezien.getoond) {
-        ADD_FAILURE() << (wacht->Gezien() ? "the message box opened but was not answered"
-                                          : "no message box opened")
-                      << " within " << TermijnMs / 1000 << " s";
+        ADD_FAILURE() << "no message box opened within " << TermijnMs / 1000 << " s";
     }
 }
 
