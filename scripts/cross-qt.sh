@@ -38,6 +38,32 @@ cross_prefixes() {
   gtest_prefix=$cross_cache/googletest-${gtest_source_version%%-*}-$target-$gtest_key
 }
 
+# Both static Qts are built for size, and without the Qt features that neither the game nor
+# its tests use, so that their code is neither built nor linked. The game shows frames, labels,
+# line edits, push buttons, a plain text edit with its scroll bars and edit menu, dialogs and
+# the critical message box, in the Windows style; everything else goes: the other widgets and
+# dialogs, the item views and their models, the main window's parts, the graphics view, rich
+# text's markdown, the undo framework, animations, gestures and the other calendars.
+cross_qt_cuts=(-DFEATURE_optimize_size=ON)
+for feature in style_fusion style_stylesheet \
+  itemviews listview treeview tableview columnview listwidget treewidget tablewidget datawidgetmapper \
+  completer fscompleter undoview combobox fontcombobox \
+  commandlinkbutton radiobutton toolbutton buttongroup groupbox spinbox datetimeedit calendarwidget \
+  keysequenceedit lcdnumber dial progressbar splashscreen stackedwidget tabbar tabwidget \
+  toolbox splitter formlayout textbrowser syntaxhighlighter rubberband sizegrip statusbar statustip \
+  tooltip whatsthis mainwindow dockwidget toolbar menubar mdiarea resizehandler scroller \
+  graphicsview graphicseffect \
+  colordialog filedialog fontdialog inputdialog progressdialog errormessage wizard \
+  itemmodel proxymodel sortfilterproxymodel identityproxymodel transposeproxymodel \
+  concatenatetablesproxymodel stringlistmodel standarditemmodel filesystemmodel itemmodeltester \
+  textmarkdownreader textmarkdownwriter textodfwriter undocommand undostack undogroup \
+  movie imageformat_ppm imageformat_xbm image_text pdf desktopservices systemtrayicon sessionmanager \
+  animation easingcurve gestures jalalicalendar hijricalendar islamiccivilcalendar datetimeparser \
+  commandlineparser xmlstream xmlstreamreader xmlstreamwriter sharedmemory systemsemaphore \
+  filesystemwatcher sha3_fast; do
+  cross_qt_cuts+=("-DFEATURE_$feature=OFF")
+done
+
 # One builder at a time for LOCKFILE's builds: a second run waits for the first and then finds
 # its result.
 cross_lock() {

@@ -66,9 +66,20 @@ qt_options=(
   -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_doubleconversion=OFF
   -DFEATURE_system_freetype=OFF
+  "${cross_qt_cuts[@]}"
+  # The wasm platform asks for a dropped file's type, but a page has no files to look it up in:
+  # without the built-in database it is an octet stream.
+  -DFEATURE_mimetype_database=OFF
 )
 
-cross_prefixes "$target" "$compiler" "$toolchain" ON "${qt_options[@]}"
+# The faces Qt's wasm platform embeds, cut to the characters the page shows as the game's own
+# are (web/subset-font.py). Vera, its default face, stays whole: the Bitstream Vera licence lets
+# no changed copy keep that name, and it is small.
+qt_fonts=(DejaVuSans.ttf DejaVuSansMono.ttf)
+subset_script=web/subset-font.py
+
+cross_prefixes "$target" "$compiler" "$toolchain" ON "${qt_options[@]}" \
+  "${qt_fonts[@]}" "$(sha256sum <"$subset_script")"
 
 # The page's Liberation fonts: version 2 (SIL Open Font License), metric-compatible with the
 # Linux build's Liberation 1, which is under the GPL version 2 only and so may not go inside a
@@ -106,6 +117,14 @@ make_emsdk_stand_in() {
 }
 
 emsdk_for_configure() { make_emsdk_stand_in "$2/emsdk"; export EMSDK=$2/emsdk; }
+prepare_qt() {
+  local src=$1 font
+  for font in "${qt_fonts[@]}"; do
+    /usr/bin/python3 -B "$subset_script" "$src/src/3rdparty/wasm/$font" "$2/$font"
+    mv "$2/$font" "$src/src/3rdparty/wasm/$font"
+  done
+  emsdk_for_configure "$@"
+}
 
 qt_configure=(-DCMAKE_TOOLCHAIN_FILE="$toolchain"
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qt_options[@]}")
@@ -142,7 +161,7 @@ finish_qt() { record_qt_source "$2" || say "the record of Qt's build failed; the
 
 build_qt() {
   say "building Qt $qt_version for WebAssembly (static, asyncify); about 40 minutes on an idle 2-core machine"
-  cross_build Qt qt6-base "$qt_source_version" "$cache/work-qt-$target-$qt_key" "$qt_prefix" emsdk_for_configure finish_qt \
+  cross_build Qt qt6-base "$qt_source_version" "$cache/work-qt-$target-$qt_key" "$qt_prefix" prepare_qt finish_qt \
     "${qt_configure[@]}"
 }
 

@@ -71,6 +71,13 @@ qt_options=(
   -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_doubleconversion=OFF
+  "${cross_qt_cuts[@]}"
+  # Beyond those both Qts leave out: the MIME database, processes and time zones, and the Vista
+  # style. (Regular expressions stay: Qt 6.4's configure requires PCRE2.)
+  -DFEATURE_mimetype=OFF
+  -DFEATURE_process=OFF
+  -DFEATURE_timezone=OFF
+  -DFEATURE_style_windowsvista=OFF
 )
 
 # Qt 6.4.2's windows plugin refers to the DirectWrite font database, which its Gui library
