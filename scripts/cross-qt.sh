@@ -64,6 +64,31 @@ for feature in style_fusion style_stylesheet \
   cross_qt_cuts+=("-DFEATURE_$feature=OFF")
 done
 
+# Qt 6.4.2 keeps the widget API it removed in one file that includes the tool bar's and the
+# menu bar's headers whether or not those features are built: guard each part by its feature.
+# Edits SRC's copy and appends the change, as a patch, to PATCH.
+qt_removed_api_file=src/widgets/compat/removed_api.cpp
+guard_removed_api() {
+  local src=$1 patch=$2 orig status=0
+  orig=$(mktemp)
+  cp "$src/$qt_removed_api_file" "$orig"
+  /usr/bin/python3 - "$src/$qt_removed_api_file" <<'PY' || return 1
+import sys
+path = sys.argv[1]
+text = open(path).read()
+parts = [('#include "qtoolbar.h"', '#include "qmenubar.h"', "toolbar"),
+         ('#include "qmenubar.h"', "// #include <qotherheader.h>", "menubar")]
+for start, end, feature in parts:
+    a, b = text.index(start), text.index(end)
+    text = text[:a] + f"#if QT_CONFIG({feature})\n" + text[a:b].rstrip("\n") + f"\n#endif // {feature}\n\n" + text[b:]
+open(path, "w").write(text)
+PY
+  diff -u --label "a/$qt_removed_api_file" --label "b/$qt_removed_api_file" "$orig" "$src/$qt_removed_api_file" \
+    >>"$patch" || status=$?
+  rm -f "$orig"
+  [ "$status" = 1 ] || { say "the guard of Qt's removed widget API changed nothing"; return 1; }
+}
+
 # One builder at a time for LOCKFILE's builds: a second run waits for the first and then finds
 # its result.
 cross_lock() {

@@ -79,7 +79,7 @@ qt_fonts=(DejaVuSans.ttf DejaVuSansMono.ttf)
 subset_script=web/subset-font.py
 
 cross_prefixes "$target" "$compiler" "$toolchain" ON "${qt_options[@]}" \
-  "${qt_fonts[@]}" "$(sha256sum <"$subset_script")"
+  "${qt_fonts[@]}" "$(sha256sum <"$subset_script")" "$qt_removed_api_file"
 
 # The page's Liberation fonts: version 2 (SIL Open Font License), metric-compatible with the
 # Linux build's Liberation 1, which is under the GPL version 2 only and so may not go inside a
@@ -100,7 +100,7 @@ qt_source=$qt_prefix-source
 emscripten_source=$(dpkg-query -W -f='${source:Package} ${source:Version}' emscripten)
 font_packages=("fonts-liberation2=$fonts_version" "fonts-dejavu-core=$(dpkg-query -W -f='${Version}' fonts-dejavu-core)")
 # What the folder holds and how: a new value here (a newer Emscripten or font) records it again.
-qt_source_format="record.json 1; qt/; emscripten/; debian/ with $emscripten_source ${font_packages[*]}"
+qt_source_format="record.json 1; qt/; emscripten/; debian/ with $emscripten_source ${font_packages[*]}; qt-web.patch"
 
 cross_lock "$cache/.lock-web"
 
@@ -117,11 +117,15 @@ make_emsdk_stand_in() {
 }
 
 emsdk_for_configure() { make_emsdk_stand_in "$2/emsdk"; export EMSDK=$2/emsdk; }
+# Qt's source with its changes, of which WORK/qt-web.patch is the diff (the fonts are cut at
+# build time again from Debian's files, by the script the package carries).
 prepare_qt() {
-  local src=$1 font
+  local src=$1 work=$2 font
+  rm -f "$work/qt-web.patch"
+  guard_removed_api "$src" "$work/qt-web.patch"
   for font in "${qt_fonts[@]}"; do
-    /usr/bin/python3 -B "$subset_script" "$src/src/3rdparty/wasm/$font" "$2/$font"
-    mv "$2/$font" "$src/src/3rdparty/wasm/$font"
+    /usr/bin/python3 -B "$subset_script" "$src/src/3rdparty/wasm/$font" "$work/$font"
+    mv "$work/$font" "$src/src/3rdparty/wasm/$font"
   done
   emsdk_for_configure "$@"
 }
@@ -137,6 +141,7 @@ record_qt_source() {
   src=$(unpacked_source "$work/src" qt6-base)
   rm -rf "$out" && mkdir -p "$out/debian"
   /usr/bin/python3 -B "$PWD/scripts/cross-qt-record.py" "$src" "$work/build" "$out"
+  cp "$work/qt-web.patch" "$out/"
   find "$work/src" -maxdepth 1 -type f -exec cp {} "$out/debian/" \;
   # shellcheck disable=SC2086 # the source package's name and version, as two words
   fetch_source $emscripten_source "$work/emscripten"
@@ -171,7 +176,7 @@ record_built_qt() {
   local work=$cache/work-qt-source-$target-$qt_key src
   fetch_source qt6-base "$qt_source_version" "$work/src"
   src=$(unpacked_source "$work/src" qt6-base)
-  emsdk_for_configure "$src" "$work"
+  prepare_qt "$src" "$work"
   cmake_configure Qt "$src" "$work/build" "$work/configure.log" -DCMAKE_INSTALL_PREFIX="$qt_prefix.partial" \
     "${qt_configure[@]}"
   record_qt_source "$work"

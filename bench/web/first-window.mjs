@@ -77,12 +77,16 @@ async function load(browser, url, line) {
     await cdp.send("Network.emulateNetworkConditions",
       { offline: false, latency: line.latency, downloadThroughput: line.down, uploadThroughput: line.up });
     await page.evaluateOnNewDocument(firstDraw);
+    let coding = "identity";
+    page.on("response", (response) => {
+      if (response.url().endsWith("/quorvant.wasm")) coding = response.headers()["content-encoding"] ?? "identity";
+    });
     await page.goto(url, { waitUntil: "domcontentloaded" });
     await page.waitForFunction(() => window.__firstDraw !== null || document.body.dataset.state === "error",
       { timeout: 300000, polling: 50 });
     const { drawn, state } = await page.evaluate(() => ({ drawn: window.__firstDraw, state: document.body.dataset.state }));
     if (state === "error") throw new Error(`${url} stopped with an error`);
-    return drawn / 1000;
+    return { seconds: drawn / 1000, coding };
   } finally {
     await context.close();
   }
@@ -106,11 +110,16 @@ const { browser, close } = await launchChromium(options.chromium);
 try {
   for (const line of lines) {
     const times = { game: [], floor: [] };
+    const codings = new Set();
     for (let run = 0; run < Number(options.runs); ++run) {
-      for (const name of Object.keys(pages)) times[name].push(await load(browser, servers[name].url, line));
+      for (const name of Object.keys(pages)) {
+        const { seconds, coding } = await load(browser, servers[name].url, line);
+        times[name].push(seconds);
+        codings.add(coding);
+      }
     }
     const [game, floor] = [median(times.game), median(times.floor)];
-    console.log(`${line.name}, served ${options.plain ? "uncompressed" : "compressed"}: first window of the game ` +
+    console.log(`${line.name}, the .wasm sent as ${[...codings].join(", ")}: first window of the game ` +
       `${game.toFixed(1)} s (${range(times.game)}), of the bare Qt page ${floor.toFixed(1)} s (${range(times.floor)}); ` +
       `game / bare ${(game / floor).toFixed(2)}`);
   }
