@@ -10,33 +10,35 @@
 option(QUORVANT_WEB_ASYNCIFY_LIST "Instrument only the functions listed in cmake/WebProgram.cmake for Asyncify" ON)
 
 # Every function that can be on the stack when a modal window's loop, or the main loop, suspends
-# (by their names in the .wasm, with * for any text). A function missing here that is on that
+# (by their names in the .wasm, with * for any text). Each name starts with a *: a template's name
+# starts with its return type ("bool QWindowSystemInterface::handleMouseEvent<...>(...)"), a
+# thunk's with "non-virtual thunk to". A function missing here that is on that
 # stack breaks the program the moment the loop resumes; one here that never is costs some bytes.
 # What the browser tests recorded, by families, so that a path they did not take is covered too:
 set(quorvant_asyncify_only
   # The entries from the page: main, the runtime's calls into the program, the browser's event
   # callbacks through Emscripten's and embind's trampolines, and the suspension itself.
-  main __main_argc_argv __original_main "dynCall_*" "emscripten::internal::*"
-  "_emscripten_*" "emscripten_*" "qt_asyncify_*" "*asyncify*"
+  main "*dynCall_*" "*emscripten::internal::*"
+  "*_emscripten_*" "*emscripten_*" "*qt_asyncify_*" "*asyncify*"
   # Qt's wasm platform and event dispatcher, and the window system's events it hands on.
-  "QWasm*" "QEventDispatcherWasm*" "QWindowSystemInterface*" "QWindowSystemEventHandler*"
-  "qstdweb::*"
+  "*QWasm*" "*QEventDispatcherWasm*" "*QWindowSystemInterface*" "*QWindowSystemEventHandler*"
+  "*qstdweb::*"
   # The loops and the delivery of events and signals.
-  "QEventLoop::*" "QCoreApplication*" "QGuiApplication*" "QApplication*" "QWidgetWindow*"
-  "QDialog*" "QMessageBox*" "QTimer*" "QSingleShotTimer*" "QTimerInfoList*" "QObject::event*"
-  "QWidget::event*" "QWidgetPrivate::*" "QWindow::event*" "QWindowPrivate::*" "*::event(QEvent*)"
-  "*::eventFilter(*" "*Event(*" "QMetaObject::*" "QMetaMethod*" "void doActivate*" "doActivate*"
-  "QtPrivate::*" "*::qt_static_metacall(*" "*::qt_metacall(*" "QAbstractButton*" "QPushButton*"
-  "QLineEdit*" "QWidgetLineControl*" "QPlainTextEdit*" "QWidgetTextControl*" "QAbstractScrollArea*"
-  "QScrollBar*" "QAbstractSlider*" "QMenu*" "QAction*" "QShortcut*" "QApplicationPrivate*"
-  "QGuiApplicationPrivate*" "QCoreApplicationPrivate*" "QShortcutMap*" "QInputMethod*"
-  "QAccessible*"
+  "*QEventLoop::*" "*QCoreApplication*" "*QGuiApplication*" "*QApplication*" "*QWidgetWindow*"
+  "*QDialog*" "*QMessageBox*" "*QTimer*" "*QSingleShotTimer*" "*QTimerInfoList*" "*QObject::event*"
+  "*QWidget::event*" "*QWidgetPrivate::*" "*QWindow::event*" "*QWindowPrivate::*" "*::event(QEvent*)"
+  "*::eventFilter(*)" "*Event(*)" "*QMetaObject::*" "*QMetaMethod*" "*doActivate*"
+  "*QtPrivate::*" "*::qt_static_metacall(*)" "*::qt_metacall(*)" "*QAbstractButton*" "*QPushButton*"
+  "*QLineEdit*" "*QWidgetLineControl*" "*QPlainTextEdit*" "*QWidgetTextControl*" "*QAbstractScrollArea*"
+  "*QScrollBar*" "*QAbstractSlider*" "*QMenu*" "*QAction*" "*QShortcut*" "*QApplicationPrivate*"
+  "*QGuiApplicationPrivate*" "*QCoreApplicationPrivate*" "*QShortcutMap*" "*QInputMethod*"
+  "*QAccessible*"
   # What a handler calls: std::function and lambdas, and the program's own code and its tests'.
-  "std::__2::__function::*" "std::__2::function*" "std::__2::__invoke*" "*::operator()(*"
-  "*{lambda*" "*$_*"
-  "forms::*" "quorvant::*" "TZelvar*" "TDlgBox1*" "TUitdagingDlg*" "TGoedDlg*" "TStreepDlg*" "DrukLogo*"
-  "Vensterset*" "Project1*" "venstertest::*" "*Test*" "testing::*"
-  "QTest::*" "QTestPrivate::*"
+  "*std::__2::__function::*" "*std::__2::function*" "*std::__2::__invoke*" "*::operator()(*)"
+  "*lambda*" "*$_*"
+  "*forms::*" "*quorvant::*" "*TZelvar*" "*TDlgBox1*" "*TUitdagingDlg*" "*TGoedDlg*" "*TStreepDlg*" "*DrukLogo*"
+  "*Vensterset*" "*Project1*" "*venstertest::*" "*Test*" "*testing::*"
+  "*QTest::*" "*QTestPrivate::*"
 )
 
 # The program's link: after Qt's own link options, which switch exception catching off (the

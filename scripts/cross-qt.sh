@@ -64,29 +64,52 @@ for feature in style_fusion style_stylesheet \
   cross_qt_cuts+=("-DFEATURE_$feature=OFF")
 done
 
-# Qt 6.4.2 keeps the widget API it removed in one file that includes the tool bar's and the
-# menu bar's headers whether or not those features are built: guard each part by its feature.
-# Edits SRC's copy and appends the change, as a patch, to PATCH.
-qt_removed_api_file=src/widgets/compat/removed_api.cpp
-guard_removed_api() {
-  local src=$1 patch=$2 orig status=0
-  orig=$(mktemp)
-  cp "$src/$qt_removed_api_file" "$orig"
-  /usr/bin/python3 - "$src/$qt_removed_api_file" <<'PY' || return 1
+# Qt 6.4.2 builds without the features cut above once three of its files stop relying on what
+# those features include: the file of the widget API it removed includes the tool bar's and the
+# menu bar's headers whether or not those are built (each part is guarded by its feature), and
+# the pixmap style and the abstract button use QHash and QGuiApplicationPrivate without their
+# headers, which the animation and button group code had brought in. Edits SRC's copies and
+# appends the changes, as a patch, to PATCH. A change here must change qt_fixes_key too.
+qt_fixes_key="removed_api.cpp toolbar menubar; qpixmapstyle_p_p.h qhash.h; qabstractbutton.cpp qguiapplication_p.h"
+fix_qt_without_features() {
+  local src=$1 patch=$2 file orig status
+  local files=(src/widgets/compat/removed_api.cpp src/widgets/styles/qpixmapstyle_p_p.h
+    src/widgets/widgets/qabstractbutton.cpp)
+  orig=$(mktemp -d)
+  for file in "${files[@]}"; do
+    mkdir -p "$orig/$(dirname "$file")"
+    cp "$src/$file" "$orig/$file"
+  done
+  /usr/bin/python3 - "$src" <<'PY' || return 1
 import sys
-path = sys.argv[1]
-text = open(path).read()
-parts = [('#include "qtoolbar.h"', '#include "qmenubar.h"', "toolbar"),
-         ('#include "qmenubar.h"', "// #include <qotherheader.h>", "menubar")]
-for start, end, feature in parts:
-    a, b = text.index(start), text.index(end)
-    text = text[:a] + f"#if QT_CONFIG({feature})\n" + text[a:b].rstrip("\n") + f"\n#endif // {feature}\n\n" + text[b:]
-open(path, "w").write(text)
+src = sys.argv[1]
+def edit(name, change):
+    path = f"{src}/{name}"
+    text = open(path).read()
+    changed = change(text)
+    if changed == text:
+        sys.exit(f"{name}: the fix no longer applies")
+    open(path, "w").write(changed)
+def guard(text):
+    parts = [('#include "qtoolbar.h"', '#include "qmenubar.h"', "toolbar"),
+             ('#include "qmenubar.h"', "// #include <qotherheader.h>", "menubar")]
+    for start, end, feature in parts:
+        a, b = text.index(start), text.index(end)
+        text = text[:a] + f"#if QT_CONFIG({feature})\n" + text[a:b].rstrip("\n") + f"\n#endif // {feature}\n\n" + text[b:]
+    return text
+edit("src/widgets/compat/removed_api.cpp", guard)
+edit("src/widgets/styles/qpixmapstyle_p_p.h",
+     lambda t: t.replace('#include "qcommonstyle_p.h"\n', '#include "qcommonstyle_p.h"\n#include <QtCore/qhash.h>\n', 1))
+edit("src/widgets/widgets/qabstractbutton.cpp",
+     lambda t: t.replace("#include <qpa/qplatformtheme.h>\n",
+                         "#include <qpa/qplatformtheme.h>\n#include <QtGui/private/qguiapplication_p.h>\n", 1))
 PY
-  diff -u --label "a/$qt_removed_api_file" --label "b/$qt_removed_api_file" "$orig" "$src/$qt_removed_api_file" \
-    >>"$patch" || status=$?
-  rm -f "$orig"
-  [ "$status" = 1 ] || { say "the guard of Qt's removed widget API changed nothing"; return 1; }
+  for file in "${files[@]}"; do
+    status=0
+    diff -u --label "a/$file" --label "b/$file" "$orig/$file" "$src/$file" >>"$patch" || status=$?
+    [ "$status" = 1 ] || { say "the fix of $file changed nothing"; rm -rf "$orig"; return 1; }
+  done
+  rm -rf "$orig"
 }
 
 # One builder at a time for LOCKFILE's builds: a second run waits for the first and then finds

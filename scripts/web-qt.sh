@@ -78,8 +78,11 @@ qt_options=(
 qt_fonts=(DejaVuSans.ttf DejaVuSansMono.ttf)
 subset_script=web/subset-font.py
 
+qt_openglwidgets_file=src/openglwidgets/CMakeLists.txt
+qt_openglwidgets_fix='set_target_properties(OpenGLWidgets PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)'
+
 cross_prefixes "$target" "$compiler" "$toolchain" ON "${qt_options[@]}" \
-  "${qt_fonts[@]}" "$(sha256sum <"$subset_script")" "$qt_removed_api_file"
+  "${qt_fonts[@]}" "$(sha256sum <"$subset_script")" "$qt_fixes_key" "$qt_openglwidgets_fix"
 
 # The page's Liberation fonts: version 2 (SIL Open Font License), metric-compatible with the
 # Linux build's Liberation 1, which is under the GPL version 2 only and so may not go inside a
@@ -120,9 +123,17 @@ emsdk_for_configure() { make_emsdk_stand_in "$2/emsdk"; export EMSDK=$2/emsdk; }
 # Qt's source with its changes, of which WORK/qt-web.patch is the diff (the fonts are cut at
 # build time again from Debian's files, by the script the package carries).
 prepare_qt() {
-  local src=$1 work=$2 font
+  local src=$1 work=$2 font status=0
   rm -f "$work/qt-web.patch"
-  guard_removed_api "$src" "$work/qt-web.patch"
+  fix_qt_without_features "$src" "$work/qt-web.patch"
+  # The OpenGL widget's module, which Qt builds beside the wasm platform's OpenGL, takes the
+  # module headers of Core and Gui as its precompiled header, and those include the headers of
+  # every feature, cut or not: it is compiled without one.
+  cp "$src/$qt_openglwidgets_file" "$work/openglwidgets.orig"
+  printf '%s\n' "$qt_openglwidgets_fix" >>"$src/$qt_openglwidgets_file"
+  diff -u --label "a/$qt_openglwidgets_file" --label "b/$qt_openglwidgets_file" "$work/openglwidgets.orig" \
+    "$src/$qt_openglwidgets_file" >>"$work/qt-web.patch" || status=$?
+  [ "$status" = 1 ] || { say "the OpenGL widget module's fix changed nothing"; return 1; }
   for font in "${qt_fonts[@]}"; do
     /usr/bin/python3 -B "$subset_script" "$src/src/3rdparty/wasm/$font" "$work/$font"
     mv "$work/$font" "$src/src/3rdparty/wasm/$font"
@@ -165,7 +176,7 @@ record_qt_source() {
 finish_qt() { record_qt_source "$2" || say "the record of Qt's build failed; the next run makes it again"; }
 
 build_qt() {
-  say "building Qt $qt_version for WebAssembly (static, asyncify); about 40 minutes on an idle 2-core machine"
+  say "building Qt $qt_version for WebAssembly (static, asyncify) into $qt_prefix; about 25 minutes on an idle 2-core machine"
   cross_build Qt qt6-base "$qt_source_version" "$cache/work-qt-$target-$qt_key" "$qt_prefix" prepare_qt finish_qt \
     "${qt_configure[@]}"
 }

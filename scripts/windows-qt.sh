@@ -81,14 +81,14 @@ qt_options=(
 )
 
 # Qt 6.4.2's windows plugin refers to the DirectWrite font database, which its Gui library
-# builds only with direct2d: guard that reference the same way (and guard_removed_api,
+# builds only with direct2d: guard that reference the same way (and fix_qt_without_features,
 # scripts/cross-qt.sh).
 qt_patch_file=src/plugins/platforms/windows/qwindowsintegration.cpp
 qt_patch_from='#if QT_CONFIG(directwrite3)'
 qt_patch_to='#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)'
 
 cross_prefixes "$triplet" "$compiler" "$qt_toolchain" OFF "${qt_options[@]}" \
-  "$qt_patch_file" "$qt_patch_from" "$qt_patch_to" "$qt_removed_api_file"
+  "$qt_patch_file" "$qt_patch_from" "$qt_patch_to" "$qt_fixes_key"
 # Beside the prefix, what a program linked with this Qt must carry and offer
 # (cmake/WindowsPackaging.cmake): the exact sources, Debian's source packages of Qt and of the
 # MinGW-w64 runtime with the change above as a patch, and a record of what each object of the
@@ -112,7 +112,7 @@ prepare_qt() {
   diff -u --label "a/$qt_patch_file" --label "b/$qt_patch_file" "$work/orig/$qt_patch_file" \
     "$src/$qt_patch_file" >"$work/qt-windows.patch" || status=$?
   [ "$status" = 1 ] || { say "the source fix changed nothing"; return 1; }
-  guard_removed_api "$src" "$work/qt-windows.patch"
+  fix_qt_without_features "$src" "$work/qt-windows.patch"
   write_toolchain "$src" "$work"
 }
 write_toolchain() { printf '%s\n' "$qt_toolchain" >"$2/toolchain.cmake"; }
@@ -152,7 +152,7 @@ record_qt_source() {
 
 build_qt() {
   local work=$cache/work-qt-$qt_key
-  say "building Qt $qt_version for Windows ($triplet, static); about 35 minutes on an idle 2-core machine"
+  say "building Qt $qt_version for Windows ($triplet, static) into $qt_prefix; about 25 minutes on an idle 2-core machine"
   qt_configure_options "$work"
   cross_build Qt qt6-base "$qt_source_version" "$work" "$qt_prefix" prepare_qt finish_qt "${qt_configure[@]}"
 }
