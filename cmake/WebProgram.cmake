@@ -12,13 +12,13 @@ option(QUORVANT_WEB_ASYNCIFY_LIST "Instrument only the functions listed in cmake
 # Every function that can be on the stack when a modal window's loop, or the main loop, suspends
 # (by their names in the .wasm, with * for any text). Each name starts with a *: a template's name
 # starts with its return type ("bool QWindowSystemInterface::handleMouseEvent<...>(...)"), a
-# thunk's with "non-virtual thunk to". A function missing here that is on that
-# stack breaks the program the moment the loop resumes; one here that never is costs some bytes.
-# What the browser tests recorded, by families, so that a path they did not take is covered too:
+# thunk's with "non-virtual thunk to". A function missing here that is on that stack breaks the
+# program the moment the loop resumes ("unreachable"); one here that never is costs some bytes.
+# By families, so that a path the browser tests do not take is covered too:
 set(quorvant_asyncify_only
   # The entries from the page: main, the runtime's calls into the program, the browser's event
   # callbacks through Emscripten's and embind's trampolines, and the suspension itself.
-  main "*dynCall_*" "*emscripten::internal::*"
+  main __main_void "*dynCall_*" "*emscripten::internal::*"
   "*_emscripten_*" "*emscripten_*" "*qt_asyncify_*" "*asyncify*"
   # Qt's wasm platform and event dispatcher, and the window system's events it hands on.
   "*QWasm*" "*QEventDispatcherWasm*" "*QWindowSystemInterface*" "*QWindowSystemEventHandler*"

@@ -54,17 +54,16 @@ const firstDraw = () => {
   }
 };
 
+// Each of the page's files (not the precompressed copies) raw, with gzip -9 and with brotli 11.
 function sizes(folder) {
-  const wasm = readFileSync(path.join(folder, "quorvant.wasm"));
-  const whole = readdirSync(folder).filter((n) => !/\.(gz|br)$/.test(n))
-    .map((n) => readFileSync(path.join(folder, n)));
   const gzip = (b) => gzipSync(b, { level: 9 }).length;
   const brotli = (b) => brotliCompressSync(b, { params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: b.length } }).length;
-  return {
-    wasm: [wasm.length, gzip(wasm), brotli(wasm)],
-    page: [whole.reduce((s, b) => s + b.length, 0), whole.reduce((s, b) => s + gzip(b), 0),
-      whole.reduce((s, b) => s + brotli(b), 0)],
-  };
+  const files = Object.fromEntries(readdirSync(folder).filter((n) => !/\.(gz|br)$/.test(n)).map((n) => {
+    const bytes = readFileSync(path.join(folder, n));
+    return [n, [bytes.length, gzip(bytes), brotli(bytes)]];
+  }));
+  const sum = (k) => Object.values(files).reduce((s, f) => s + f[k], 0);
+  return { wasm: files["quorvant.wasm"], page: [sum(0), sum(1), sum(2)] };
 }
 
 async function load(browser, url, line) {
