@@ -152,7 +152,7 @@ record_qt_source() {
 
 build_qt() {
   local work=$cache/work-qt-$qt_key
-  say "building Qt $qt_version for Windows ($triplet, static) into $qt_prefix; about 25 minutes on an idle 2-core machine"
+  say "building Qt $qt_version for Windows ($triplet, static) into $qt_prefix; about 30 minutes on an idle 2-core machine"
   qt_configure_options "$work"
   cross_build Qt qt6-base "$qt_source_version" "$work" "$qt_prefix" prepare_qt finish_qt "${qt_configure[@]}"
 }
