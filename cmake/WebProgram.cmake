@@ -18,7 +18,7 @@ option(QUORVANT_WEB_ASYNCIFY_LIST "Instrument only the functions listed in cmake
 set(quorvant_asyncify_only
   # The entries from the page: main, the runtime's calls into the program, the browser's event
   # callbacks through Emscripten's and embind's trampolines, and the suspension itself.
-  main __main_void "*dynCall_*" "*emscripten::internal::*"
+  main "*dynCall_*" "*emscripten::internal::*"
   "*_emscripten_*" "*emscripten_*" "*qt_asyncify_*" "*asyncify*"
   # Qt's wasm platform and event dispatcher, and the window system's events it hands on.
   "*QWasm*" "*QEventDispatcherWasm*" "*QWindowSystemInterface*" "*QWindowSystemEventHandler*"
