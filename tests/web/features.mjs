@@ -6,24 +6,14 @@
 // page platform draws with, the game starts and shows its main window.
 //
 // Usage: node features.mjs --page DIR --server web/serve.mjs --chromium PATH --shots DIR
-import { mkdirSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
 import { launchChromium } from "./chromium.mjs";
+import { check, findings, readOptions, waitFor } from "./harness.mjs";
 import { decodePng } from "./png.mjs";
 
-const options = {};
-for (let i = 2; i < process.argv.length; i += 2) {
-  options[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
-}
-for (const name of ["page", "server", "chromium", "shots"]) {
-  if (!options[name]) {
-    console.error(`features.mjs: --${name} is missing`);
-    process.exit(2);
-  }
-}
-mkdirSync(options.shots, { recursive: true });
+const options = readOptions("features.mjs", ["page", "server", "chromium", "shots"]);
 
 // One deadline for whatever must come: far beyond a loaded machine's delays.
 const DEADLINE = 60000;
@@ -54,21 +44,6 @@ const cases = [
   { what: "WebGL 1 alone", hidden: ["webgl2"], missing: null },
 ];
 
-const findings = [];
-function check(ok, what) {
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
-  if (!ok) findings.push(what);
-}
-
-async function waitFor(what, condition) {
-  const start = Date.now();
-  for (;;) {
-    const result = await condition();
-    if (result) return result;
-    if (Date.now() - start > DEADLINE) throw new Error(`waited ${DEADLINE / 1000} s in vain for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-}
 
 // The main window's client area centred on a 1280 x 800 page, with Qt's frame (4 px a side, a
 // title bar of 26 with its border), and a point on the face of its "Geef een beoordeling".
@@ -89,7 +64,7 @@ async function tryCase(browser, url, { what, hidden, missing }) {
   await page.goto(url, { waitUntil: "domcontentloaded" });
   try {
     const state = await waitFor(`the page to refuse or start the game (${what})`, () =>
-      page.evaluate(() => (document.body.dataset.state === "loading" ? null : document.body.dataset.state)));
+      page.evaluate(() => (document.body.dataset.state === "loading" ? null : document.body.dataset.state)), DEADLINE);
     const text = await page.evaluate(() => document.getElementById("text").textContent);
     if (missing) {
       check(state === "unsupported" && text.includes(missing),
@@ -103,7 +78,7 @@ async function tryCase(browser, url, { what, hidden, missing }) {
         const shot = decodePng(Buffer.from(await page.screenshot({ type: "png" })));
         const pixel = shot.at(...GEEF_FACE);
         return pixel.every((v) => v > 150) ? pixel : null;
-      });
+      }, DEADLINE);
       const contexts = await page.evaluate(() => window.contexts);
       check(contexts.includes("webgl2: refused") && contexts.filter((c) => c === "webgl: given").length >= 2,
         `${what}: the page and Qt draw with WebGL 1 (${contexts.join("; ")}); the main window's face ${face}`);

@@ -9,42 +9,15 @@
 // nothing of this is drawn: the page's pixels with the mirror and without it are the same.
 //
 // Usage: node screen-reader.mjs --page DIR --server web/serve.mjs --chromium PATH --shots DIR
-import { mkdirSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
 import { launchChromium } from "./chromium.mjs";
+import { check, findings, readOptions, waitFor } from "./harness.mjs";
 import { CODES, LETTERS, nextGuess, stillPossible } from "./rule.mjs";
 
-const options = {};
-for (let i = 2; i < process.argv.length; i += 2) {
-  options[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
-}
-for (const name of ["page", "server", "chromium", "shots"]) {
-  if (!options[name]) {
-    console.error(`screen-reader.mjs: --${name} is missing`);
-    process.exit(2);
-  }
-}
-mkdirSync(options.shots, { recursive: true });
+const options = readOptions("screen-reader.mjs", ["page", "server", "chromium", "shots"]);
 
-const findings = [];
-function check(ok, what) {
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
-  if (!ok) findings.push(what);
-  return ok;
-}
-
-// One generous deadline for each thing awaited, named in the failure.
-async function waitFor(what, condition, timeout = 30000) {
-  const start = Date.now();
-  for (;;) {
-    const result = await condition();
-    if (result) return result;
-    if (Date.now() - start > timeout) throw new Error(`waited ${timeout / 1000} s in vain for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
 
 // --- Chromium's accessibility tree --------------------------------------------------------
 
