@@ -10,13 +10,18 @@ section 6, of the page's quorvant.wasm and quorvant.js in @CPACK_PACKAGE_FILE_NA
 
   quorvant/           the game's source as it was built (GPL-3.0-or-later, quorvant/LICENSE)
   qt6-base/           Debian's source package qt6-base @version_qt6-base@, the Qt linked in,
-                      built as it is, with no change
+                      built with qt6-base/qt-web.patch (what lets it build without the
+                      features scripts/web-qt.sh switches off) and with the DejaVu faces its
+                      wasm platform embeds cut to the page's characters by
+                      quorvant/web/subset-font.py
   emscripten/         Debian's source package emscripten @version_emscripten@, the compiler,
                       whose runtime libraries and script are linked in
   fonts-liberation2/  Debian's package fonts-liberation2 (the .deb), whose Liberation Sans and
-                      Liberation Serif files are embedded as they are (SIL Open Font License)
+                      Liberation Serif files are embedded cut to the page's characters by
+                      quorvant/web/subset-font.py and renamed Quorvant Sans and Quorvant Serif
+                      (SIL Open Font License)
   fonts-dejavu-core/  Debian's package fonts-dejavu-core (the .deb), whose DejaVu Sans files
-                      are embedded as they are
+                      are embedded cut the same way
 
 To build the same page on Debian 12, in quorvant/:
 
@@ -27,6 +32,7 @@ To build the same page on Debian 12, in quorvant/:
   cpack --preset web
 
 scripts/web-qt.sh fetches the same qt6-base from Debian and builds Qt with the options it
-lists; by hand, dpkg-source -x qt6-base/*.dsc unpacks it. The compiler was
+lists; by hand, dpkg-source -x qt6-base/*.dsc unpacks it, patch -p1 < qt6-base/qt-web.patch
+makes the change, and web/subset-font.py cuts src/3rdparty/wasm/DejaVuSans*.ttf. The compiler was
 @CPACK_QUORVANT_TOOLCHAIN@.
 ]=])

@@ -27,10 +27,11 @@ namespace forms::browser {
 
 namespace {
 
-// The faces of the stand-ins that the windows use, from Debian's font packages (forms/CMakeLists.txt).
+// The faces of the stand-ins that the windows use, from Debian's font packages, cut to the
+// page's characters (forms/CMakeLists.txt).
 constexpr std::array kStandInFonts{
-    ":/fonts/liberation2/LiberationSans-Regular.ttf", ":/fonts/liberation2/LiberationSans-Bold.ttf",
-    ":/fonts/liberation2/LiberationSerif-Bold.ttf",  ":/fonts/dejavu/DejaVuSans.ttf",
+    ":/fonts/liberation2/QuorvantSans-Regular.ttf", ":/fonts/liberation2/QuorvantSans-Bold.ttf",
+    ":/fonts/liberation2/QuorvantSerif-Bold.ttf",   ":/fonts/dejavu/DejaVuSans.ttf",
     ":/fonts/dejavu/DejaVuSans-Bold.ttf",
 };
 

@@ -29,10 +29,19 @@ QColor SystemColor(TColor color) {
 #ifndef Q_OS_WIN
 // Metric-compatible or close free families from Debian's font packages. Windows has the
 // families themselves, and its own substitutions where one is missing.
+// The page embeds the Liberation faces cut to its characters, which their licence asks to
+// carry another name.
+#ifdef Q_OS_WASM
+constexpr const char* kSans = "Quorvant Sans";
+constexpr const char* kSerif = "Quorvant Serif";
+#else
+constexpr const char* kSans = "Liberation Sans";
+constexpr const char* kSerif = "Liberation Serif";
+#endif
 constexpr std::array<std::pair<const char*, const char*>, 4> kStandIns{{
-    {"MS Sans Serif", "Liberation Sans"},
-    {"Small Fonts", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
+    {"MS Sans Serif", kSans},
+    {"Small Fonts", kSans},
+    {"Times New Roman", kSerif},
     {"Verdana", "DejaVu Sans"},
 }};
 #endif

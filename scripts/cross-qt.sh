@@ -38,6 +38,80 @@ cross_prefixes() {
   gtest_prefix=$cross_cache/googletest-${gtest_source_version%%-*}-$target-$gtest_key
 }
 
+# Both static Qts are built for size, and without the Qt features that neither the game nor
+# its tests use, so that their code is neither built nor linked. The game shows frames, labels,
+# line edits, push buttons, a plain text edit with its scroll bars and edit menu, dialogs and
+# the critical message box, in the Windows style; everything else goes: the other widgets and
+# dialogs, the item views and their models, the main window's parts, the graphics view, rich
+# text's markdown, the undo framework, animations, gestures and the other calendars.
+cross_qt_cuts=(-DFEATURE_optimize_size=ON)
+for feature in style_fusion style_stylesheet \
+  itemviews listview treeview tableview columnview listwidget treewidget tablewidget datawidgetmapper \
+  completer fscompleter undoview combobox fontcombobox \
+  commandlinkbutton radiobutton toolbutton buttongroup groupbox spinbox datetimeedit calendarwidget \
+  keysequenceedit lcdnumber dial progressbar splashscreen stackedwidget tabbar tabwidget \
+  toolbox splitter formlayout textbrowser syntaxhighlighter rubberband sizegrip statusbar statustip \
+  tooltip whatsthis mainwindow dockwidget toolbar menubar mdiarea resizehandler scroller \
+  graphicsview graphicseffect \
+  colordialog filedialog fontdialog inputdialog progressdialog errormessage wizard \
+  itemmodel proxymodel sortfilterproxymodel identityproxymodel transposeproxymodel \
+  concatenatetablesproxymodel stringlistmodel standarditemmodel filesystemmodel itemmodeltester \
+  textmarkdownreader textmarkdownwriter textodfwriter undocommand undostack undogroup \
+  movie imageformat_ppm imageformat_xbm image_text pdf desktopservices systemtrayicon sessionmanager \
+  animation easingcurve gestures jalalicalendar hijricalendar islamiccivilcalendar datetimeparser \
+  commandlineparser xmlstream xmlstreamreader xmlstreamwriter sharedmemory systemsemaphore \
+  filesystemwatcher sha3_fast; do
+  cross_qt_cuts+=("-DFEATURE_$feature=OFF")
+done
+
+# Qt 6.4.2 builds without the features cut above once three of its files stop relying on what
+# those features include: the file of the widget API it removed includes the tool bar's and the
+# menu bar's headers whether or not those are built (each part is guarded by its feature), and
+# the pixmap style and the abstract button use QHash and QGuiApplicationPrivate without their
+# headers, which the animation and button group code had brought in. Edits SRC's copies and
+# appends the changes, as a patch, to PATCH. A change here must change qt_fixes_key too.
+qt_fixes_key="removed_api.cpp toolbar menubar; qpixmapstyle_p_p.h qhash.h; qabstractbutton.cpp qguiapplication_p.h"
+fix_qt_without_features() {
+  local src=$1 patch=$2 file orig status
+  local files=(src/widgets/compat/removed_api.cpp src/widgets/styles/qpixmapstyle_p_p.h
+    src/widgets/widgets/qabstractbutton.cpp)
+  orig=$(mktemp -d)
+  for file in "${files[@]}"; do
+    mkdir -p "$orig/$(dirname "$file")"
+    cp "$src/$file" "$orig/$file"
+  done
+  /usr/bin/python3 - "$src" <<'PY' || return 1
+import sys
+src = sys.argv[1]
+def edit(name, change):
+    path = f"{src}/{name}"
+    text = open(path).read()
+    changed = change(text)
+    if changed == text:
+        sys.exit(f"{name}: the fix no longer applies")
+    open(path, "w").write(changed)
+def guard(text):
+    parts = [('#include "qtoolbar.h"', '#include "qmenubar.h"', "toolbar"),
+             ('#include "qmenubar.h"', "// #include <qotherheader.h>", "menubar")]
+    for start, end, feature in parts:
+        a, b = text.index(start), text.index(end)
+        text = text[:a] + f"#if QT_CONFIG({feature})\n" + text[a:b].rstrip("\n") + f"\n#endif // {feature}\n\n" + text[b:]
+    return text
+edit("src/widgets/compat/removed_api.cpp", guard)
+edit("src/widgets/styles/qpixmapstyle_p_p.h",
+     lambda t: t.replace('#include "qcommonstyle_p.h"\n', '#include "qcommonstyle_p.h"\n#include <QtCore/qhash.h>\n', 1))
+edit("src/widgets/widgets/qabstractbutton.cpp",
+     lambda t: t.replace("#include <qpa/qplatformtheme.h>\n",
+                         "#include <qpa/qplatformtheme.h>\n#include <QtGui/private/qguiapplication_p.h>\n", 1))
+PY
+  for file in "${files[@]}"; do
+    status=0
+    diff -u --label "a/$file" --label "b/$file" "$orig/$file" "$src/$file" >>"$patch" || status=$?
+    [ "$status" = 1 ] || { say "the fix of $file changed nothing"; rm -rf "$orig"; return 1; }
+  done
+  rm -rf "$orig"
+}
+
 # One builder at a time for LOCKFILE's builds: a second run waits for the first and then finds
 # its result.
 cross_lock() {

@@ -51,11 +51,12 @@ purpose[windows]="
   nsis python3-pefile unzip"
 # Emscripten (with its clang, lld and binaryen), Qt's source and the host Qt whose tools the
 # wasm build uses, DejaVu, which the page embeds (its Liberation 2 scripts/web-qt.sh unpacks
-# without installing it), and the browser the tests drive.
+# without installing it), the tools that cut those fonts to the game's glyphs and compress the
+# page's files, and the browser the tests drive.
 purpose[web]="
   cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools libgtest-dev
   emscripten chromium
-  fonts-dejavu-core"
+  fonts-dejavu-core fonttools brotli"
 # npm installs the browser's driver, puppeteer-core. A Node.js from elsewhere brings its own
 # npm, and Debian's npm would not install beside it.
 command -v npm >/dev/null || purpose[web]+=" npm"

@@ -88,7 +88,7 @@ cross_build_and_test() {
 }
 
 [ -z "${wanted[linux]:-}" ] || linux
-# Qt for Windows takes about 35 minutes on an idle 2-core machine, Qt for WebAssembly about 40.
+# Qt for Windows takes about 30 minutes on an idle 2-core machine, Qt for WebAssembly about 40.
 [ -z "${wanted[windows]:-}" ] || cross_build_and_test windows windows-qt.sh Windows
 [ -z "${wanted[web]:-}" ] || cross_build_and_test web web-qt.sh WebAssembly
 

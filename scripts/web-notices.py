@@ -93,7 +93,9 @@ def main():
         sys.exit(2)
     trace, qt_prefix, qt_source, build, version, archive, out = sys.argv[1:8]
     fonts = [f.split("=", 2) for f in sys.argv[8:]]
-    notices, toolchain = qt_notices(*linked(trace), qt_prefix, qt_source, build, "as Debian ships it, with no change")
+    notices, toolchain = qt_notices(*linked(trace), qt_prefix, qt_source, build,
+                                    "as Debian ships it, with the DejaVu faces its wasm platform embeds cut to the "
+                                    "characters the page shows (web/subset-font.py)")
     sources = debian_sources(qt_source)
 
     # Emscripten's runtime, by the libraries of its system folder that the link took.
@@ -127,9 +129,12 @@ def main():
             fail(f"the package {package} is not kept beside Qt")
         licence = "OFL-1.1" if "SIL OPEN FONT LICENSE" in text.upper() else "Bitstream Vera, public domain" \
             if "Bitstream Vera" in text else fail(f"{copyright}: a font licence these notices do not know")
+        # A face whose licence reserves its name is renamed once cut (forms/CMakeLists.txt).
+        renamed = " and renamed Quorvant, as its licence asks of a changed face" if licence == "OFL-1.1" else ""
         body = (f"The {maker} fonts {', '.join(f'{n} ({f})' for n, f in sorted(files))}, embedded in quorvant.wasm "
                 f"so that the page draws its texts as the Linux program does, from Debian's package {package} "
-                f"{kept[0].split('_')[1]}. Its copyright file:\n\n{text}")
+                f"{kept[0].split('_')[1]}, cut to the characters the page shows (web/subset-font.py){renamed}. "
+                f"Its copyright file:\n\n{text}")
         notices.add(f"{maker} fonts" + (" 2" if package.endswith("2") else ""), licence, body)
 
     intro = (f"Quorvant {version} in de browser: de auteursrechten en licenties van wat in quorvant.wasm en "

@@ -66,12 +66,27 @@ qt_options=(
   -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_doubleconversion=OFF
   -DFEATURE_system_freetype=OFF
+  "${cross_qt_cuts[@]}"
+  # The wasm platform asks for a dropped file's type, but a page has no files to look it up in:
+  # without the built-in database it is an octet stream.
+  -DFEATURE_mimetype_database=OFF
 )
 
-# The one change made to Qt's source, to its page compositor (the file says what and why),
-# keyed by its text.
+# Qt's one change of behaviour, to its page compositor (the file says what and why), keyed by
+# its text; the build fixes of a Qt without the cut features come beside it (prepare_qt).
 qt_patch=$PWD/scripts/web-qt.patch
-cross_prefixes "$target" "$compiler" "$toolchain" ON "${qt_options[@]}" "patch $(sha256sum <"$qt_patch" | cut -c1-64)"
+# The faces Qt's wasm platform embeds, cut to the characters the page shows as the game's own
+# are (web/subset-font.py). Vera, its default face, stays whole: the Bitstream Vera licence lets
+# no changed copy keep that name, and it is small.
+qt_fonts=(DejaVuSans.ttf DejaVuSansMono.ttf)
+subset_script=web/subset-font.py
+
+qt_openglwidgets_file=src/openglwidgets/CMakeLists.txt
+qt_openglwidgets_fix='set_target_properties(OpenGLWidgets PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)'
+
+cross_prefixes "$target" "$compiler" "$toolchain" ON "${qt_options[@]}" \
+  "${qt_fonts[@]}" "$(sha256sum <"$subset_script")" "$qt_fixes_key" "$qt_openglwidgets_fix" \
+  "patch $(sha256sum <"$qt_patch" | cut -c1-64)"
 
 # The page's Liberation fonts: version 2 (SIL Open Font License), metric-compatible with the
 # Linux build's Liberation 1, which is under the GPL version 2 only and so may not go inside a
@@ -92,7 +107,7 @@ qt_source=$qt_prefix-source
 emscripten_source=$(dpkg-query -W -f='${source:Package} ${source:Version}' emscripten)
 font_packages=("fonts-liberation2=$fonts_version" "fonts-dejavu-core=$(dpkg-query -W -f='${Version}' fonts-dejavu-core)")
 # What the folder holds and how: a new value here (a newer Emscripten or font) records it again.
-qt_source_format="record.json 1; qt/; emscripten/; debian/ with $emscripten_source ${font_packages[*]}; web-qt.patch"
+qt_source_format="record.json 1; qt/; emscripten/; debian/ with $emscripten_source ${font_packages[*]}; qt-web.patch; web-qt.patch"
 
 cross_lock "$cache/.lock-web"
 
@@ -108,11 +123,28 @@ make_emsdk_stand_in() {
   ln -sfn /usr/share/emscripten/cmake "$dir/em/cmake"
 }
 
-# Prepares Qt's source in SRC (its change applied) and the stand-in in WORK for configure.
-emsdk_for_configure() {
-  patch -d "$1" -p1 --forward --quiet <"$qt_patch" || { say "the change to Qt's source no longer applies"; return 1; }
-  make_emsdk_stand_in "$2/emsdk"
-  export EMSDK=$2/emsdk
+emsdk_for_configure() { make_emsdk_stand_in "$2/emsdk"; export EMSDK=$2/emsdk; }
+# Qt's source with scripts/web-qt.patch applied and the build fixes, of which WORK/qt-web.patch
+# is the diff (the fonts are cut at build time again from Debian's files, by the script the
+# package carries).
+prepare_qt() {
+  local src=$1 work=$2 font status=0
+  patch -d "$src" -p1 --forward --quiet <"$qt_patch" || { say "the change to Qt's source no longer applies"; return 1; }
+  rm -f "$work/qt-web.patch"
+  fix_qt_without_features "$src" "$work/qt-web.patch"
+  # The OpenGL widget's module, which Qt builds beside the wasm platform's OpenGL, takes the
+  # module headers of Core and Gui as its precompiled header, and those include the headers of
+  # every feature, cut or not: it is compiled without one.
+  cp "$src/$qt_openglwidgets_file" "$work/openglwidgets.orig"
+  printf '%s\n' "$qt_openglwidgets_fix" >>"$src/$qt_openglwidgets_file"
+  diff -u --label "a/$qt_openglwidgets_file" --label "b/$qt_openglwidgets_file" "$work/openglwidgets.orig" \
+    "$src/$qt_openglwidgets_file" >>"$work/qt-web.patch" || status=$?
+  [ "$status" = 1 ] || { say "the OpenGL widget module's fix changed nothing"; return 1; }
+  for font in "${qt_fonts[@]}"; do
+    /usr/bin/python3 -B "$subset_script" "$src/src/3rdparty/wasm/$font" "$work/$font"
+    mv "$work/$font" "$src/src/3rdparty/wasm/$font"
+  done
+  emsdk_for_configure "$@"
 }
 
 qt_configure=(-DCMAKE_TOOLCHAIN_FILE="$toolchain"
@@ -126,6 +158,7 @@ record_qt_source() {
   src=$(unpacked_source "$work/src" qt6-base)
   rm -rf "$out" && mkdir -p "$out/debian"
   /usr/bin/python3 -B "$PWD/scripts/cross-qt-record.py" "$src" "$work/build" "$out"
+  cp "$work/qt-web.patch" "$out/"
   find "$work/src" -maxdepth 1 -type f -exec cp {} "$out/debian/" \;
   cp "$qt_patch" "$out/"
   # shellcheck disable=SC2086 # the source package's name and version, as two words
@@ -150,8 +183,8 @@ record_qt_source() {
 finish_qt() { record_qt_source "$2" || say "the record of Qt's build failed; the next run makes it again"; }
 
 build_qt() {
-  say "building Qt $qt_version for WebAssembly (static, asyncify); about 40 minutes on an idle 2-core machine"
-  cross_build Qt qt6-base "$qt_source_version" "$cache/work-qt-$target-$qt_key" "$qt_prefix" emsdk_for_configure finish_qt \
+  say "building Qt $qt_version for WebAssembly (static, asyncify) into $qt_prefix; about 40 minutes on an idle 2-core machine"
+  cross_build Qt qt6-base "$qt_source_version" "$cache/work-qt-$target-$qt_key" "$qt_prefix" prepare_qt finish_qt \
     "${qt_configure[@]}"
 }
 
@@ -161,7 +194,7 @@ record_built_qt() {
   local work=$cache/work-qt-source-$target-$qt_key src
   fetch_source qt6-base "$qt_source_version" "$work/src"
   src=$(unpacked_source "$work/src" qt6-base)
-  emsdk_for_configure "$src" "$work"
+  prepare_qt "$src" "$work"
   cmake_configure Qt "$src" "$work/build" "$work/configure.log" -DCMAKE_INSTALL_PREFIX="$qt_prefix.partial" \
     "${qt_configure[@]}"
   record_qt_source "$work"

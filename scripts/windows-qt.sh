@@ -71,16 +71,24 @@ qt_options=(
   -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_doubleconversion=OFF
+  "${cross_qt_cuts[@]}"
+  # Beyond those both Qts leave out: the MIME database, processes and time zones, and the Vista
+  # style. (Regular expressions stay: Qt 6.4's configure requires PCRE2.)
+  -DFEATURE_mimetype=OFF
+  -DFEATURE_process=OFF
+  -DFEATURE_timezone=OFF
+  -DFEATURE_style_windowsvista=OFF
 )
 
 # Qt 6.4.2's windows plugin refers to the DirectWrite font database, which its Gui library
-# builds only with direct2d: guard that reference the same way.
+# builds only with direct2d: guard that reference the same way (and fix_qt_without_features,
+# scripts/cross-qt.sh).
 qt_patch_file=src/plugins/platforms/windows/qwindowsintegration.cpp
 qt_patch_from='#if QT_CONFIG(directwrite3)'
 qt_patch_to='#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)'
 
 cross_prefixes "$triplet" "$compiler" "$qt_toolchain" OFF "${qt_options[@]}" \
-  "$qt_patch_file" "$qt_patch_from" "$qt_patch_to"
+  "$qt_patch_file" "$qt_patch_from" "$qt_patch_to" "$qt_fixes_key"
 # Beside the prefix, what a program linked with this Qt must carry and offer
 # (cmake/WindowsPackaging.cmake): the exact sources, Debian's source packages of Qt and of the
 # MinGW-w64 runtime with the change above as a patch, and a record of what each object of the
@@ -104,6 +112,7 @@ prepare_qt() {
   diff -u --label "a/$qt_patch_file" --label "b/$qt_patch_file" "$work/orig/$qt_patch_file" \
     "$src/$qt_patch_file" >"$work/qt-windows.patch" || status=$?
   [ "$status" = 1 ] || { say "the source fix changed nothing"; return 1; }
+  fix_qt_without_features "$src" "$work/qt-windows.patch"
   write_toolchain "$src" "$work"
 }
 write_toolchain() { printf '%s\n' "$qt_toolchain" >"$2/toolchain.cmake"; }
@@ -143,7 +152,7 @@ record_qt_source() {
 
 build_qt() {
   local work=$cache/work-qt-$qt_key
-  say "building Qt $qt_version for Windows ($triplet, static); about 35 minutes on an idle 2-core machine"
+  say "building Qt $qt_version for Windows ($triplet, static) into $qt_prefix; about 30 minutes on an idle 2-core machine"
   qt_configure_options "$work"
   cross_build Qt qt6-base "$qt_source_version" "$work" "$qt_prefix" prepare_qt finish_qt "${qt_configure[@]}"
 }

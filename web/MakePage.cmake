@@ -3,8 +3,10 @@
 # Run by the build (cmake -P): fills the page's folder OUT with the page, the game's script
 # and .wasm, the icon, the web app's manifest and icons, and the service worker. The page
 # learns the .wasm's size, its total for the progress bar; the service worker learns the
-# build, a digest of every file it keeps, which names its cache.
-foreach(var IN ITEMS PAGE JS WASM ICO MANIFEST WORKER ICONS OUT)
+# build, a digest of every file it keeps, which names its cache. Beside the page, its script
+# and the .wasm go their gzip and brotli forms (FILE.gz, FILE.br) at the best compression, for
+# a server that sends a precompressed file where the browser takes it (web/serve.mjs does).
+foreach(var IN ITEMS PAGE JS WASM ICO MANIFEST WORKER ICONS OUT GZIP BROTLI)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "MakePage.cmake needs -D${var}")
   endif()
@@ -30,3 +32,10 @@ endforeach()
 string(SHA256 QUORVANT_BUILD "${digests}")
 string(SUBSTRING "${QUORVANT_BUILD}" 0 16 QUORVANT_BUILD)
 configure_file("${WORKER}" "${OUT}/service-worker.js" @ONLY)
+
+foreach(name IN ITEMS index.html quorvant.js quorvant.wasm)
+  set(file "${OUT}/${name}")
+  # -n: no name or time inside, so the same build makes the same bytes.
+  execute_process(COMMAND "${GZIP}" -9 -n -k -f "${file}" COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND "${BROTLI}" -q 11 -k -f "${file}" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()

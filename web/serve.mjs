@@ -3,11 +3,15 @@
 // Serves the page's folder on 127.0.0.1 only, for a player (scripts/web.sh) and for the
 // browser test; any static web server does as well.
 //
+// A file goes out compressed where the browser accepts it: the build's precompressed copy
+// beside it (FILE.br, FILE.gz) where there is one, else gzip made on the way.
+//
 // Usage: node web/serve.mjs FOLDER [PORT]   (PORT 0 or none: any free one; prints the address)
 import { createReadStream, promises as fs } from "node:fs";
 import { createServer } from "node:http";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { createGzip } from "node:zlib";
 
 const types = {
   ".html": "text/html; charset=utf-8",
@@ -18,9 +22,40 @@ const types = {
   ".json": "application/json",
   ".ttf": "font/ttf",
 };
+// Worth compressing; the icon and PNGs are compressed already.
+const compressible = new Set([".html", ".js", ".wasm", ".ttf"]);
+// Each precompressed form, by preference, with the file name's ending that holds it.
+const precompressed = [
+  ["br", ".br"],
+  ["gzip", ".gz"],
+];
 
-// Resolves with the listening server and its address. Only files inside `folder` are served.
-export function serve(folder, port = 0) {
+// The codings an Accept-Encoding header accepts: those named without q=0.
+export function acceptedCodings(header) {
+  const accepted = new Set();
+  for (const part of (header ?? "").split(",")) {
+    const [coding, ...parameters] = part.trim().toLowerCase().split(";");
+    const refused = parameters.some((p) => /^\s*q\s*=\s*0(\.0*)?\s*$/.test(p));
+    if (coding && !refused) accepted.add(coding);
+  }
+  if (accepted.has("*")) {
+    for (const [coding] of precompressed) accepted.add(coding);
+  }
+  return accepted;
+}
+
+async function fileSize(file) {
+  try {
+    const stat = await fs.stat(file);
+    return stat.isFile() ? stat.size : null;
+  } catch {
+    return null;
+  }
+}
+
+// Resolves with the listening server and its address. Only files inside `folder` are served;
+// with compress false, every file goes out as it is (as a plain static server sends it).
+export function serve(folder, port = 0, { compress = true } = {}) {
   const root = path.resolve(folder);
   const server = createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
@@ -29,18 +64,33 @@ export function serve(folder, port = 0) {
       response.writeHead(403).end();
       return;
     }
-    try {
-      const stat = await fs.stat(file);
-      if (!stat.isFile()) throw new Error("not a file");
-      response.writeHead(200, {
-        "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
-        "Content-Length": stat.size,
-        "Cache-Control": "no-cache",
-      });
-      createReadStream(file).pipe(response);
-    } catch {
+    const size = await fileSize(file);
+    if (size === null) {
       response.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
+      return;
     }
+    const headers = {
+      "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
+      "Cache-Control": "no-cache",
+    };
+    const compressed = compress && compressible.has(path.extname(file));
+    const accepted = compressed ? acceptedCodings(request.headers["accept-encoding"]) : new Set();
+    if (compressed) headers.Vary = "Accept-Encoding";
+    for (const [coding, ending] of precompressed) {
+      const packedSize = accepted.has(coding) ? await fileSize(file + ending) : null;
+      if (packedSize !== null) {
+        response.writeHead(200, { ...headers, "Content-Encoding": coding, "Content-Length": packedSize });
+        createReadStream(file + ending).pipe(response);
+        return;
+      }
+    }
+    if (accepted.has("gzip")) {
+      response.writeHead(200, { ...headers, "Content-Encoding": "gzip" });
+      createReadStream(file).pipe(createGzip()).pipe(response);
+      return;
+    }
+    response.writeHead(200, { ...headers, "Content-Length": size });
+    createReadStream(file).pipe(response);
   });
   return new Promise((resolve, reject) => {
     server.once("error", reject);

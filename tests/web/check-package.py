@@ -5,7 +5,8 @@
 and reads them back as someone who puts the page on a web server gets them:
 
 - the ZIP and the .tar.gz each hold the page's files as the build made them, the licence, and
-  the build's NOTICES.txt;
+  the build's NOTICES.txt, and beside the page, its script and its .wasm their gzip and brotli
+  forms, each of which unpacks to its file;
 - NOTICES.txt names each part that quorvant.wasm and quorvant.js carry (Qt, the parts of
   Emscripten's runtime, the Liberation 2 and DejaVu fonts), each with its licence text, and
   no font under a licence that may not go inside the program (Liberation 1, GPL-2.0 only);
@@ -16,6 +17,7 @@ and reads them back as someone who puts the page on a web server gets them:
 Usage: check-package.py BUILD_DIR WORK
 """
 
+import gzip
 import os
 import re
 import subprocess
@@ -27,6 +29,16 @@ from packages import check_archive, check_source_archive, components, cpack_sett
 
 PAGE_FILES = ["index.html", "quorvant.js", "quorvant.wasm", "quorvant.ico", "manifest.json", "quorvant-192.png",
               "quorvant-512.png", "service-worker.js"]
+
+
+def brotli_decompress(data):
+    return subprocess.run(["brotli", "-d", "-c"], input=data, capture_output=True, check=True).stdout
+
+
+# Each precompressed file beside the one it holds, for servers that send it as it is.
+PACKED = {f"{name}{ending}": (name, unpack) for name in ("index.html", "quorvant.js", "quorvant.wasm")
+          for ending, unpack in ((".gz", gzip.decompress), (".br", brotli_decompress))}
+PAGE_FILES += sorted(PACKED)
 ARCHIVE_FILES = PAGE_FILES + ["LICENSE", "NOTICES.txt"]
 DEBIAN_SOURCES = {"qt6-base", "emscripten"}
 # The fonts' Debian packages, kept whole, and the files of each that the page embeds.
@@ -94,6 +106,9 @@ def main():
         for name in PAGE_FILES:
             with open(os.path.join(build, "page", name), "rb") as f:
                 checks.check(held.get(name) == f.read(), f"{name} in {archive} is not the page the build made")
+        for name, (plain, unpack) in PACKED.items():
+            checks.check(name in held and plain in held and unpack(held[name]) == held[plain],
+                         f"{name} in {archive} does not unpack to its {plain}")
     with open(notices_path, encoding="utf-8") as f:
         check_notices(f.read(), checks)
 
