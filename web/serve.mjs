@@ -4,7 +4,9 @@
 // browser test; any static web server does as well.
 //
 // A file goes out compressed where the browser accepts it: the build's precompressed copy
-// beside it (FILE.br, FILE.gz) where there is one, else gzip made on the way.
+// beside it (FILE.br, FILE.gz) where there is one at least as new as the file, else gzip made
+// on the way. A copy older than its file is left: the file was replaced after the build (a new
+// index.html put in by hand), and the old copy would send the old page.
 //
 // Usage: node web/serve.mjs FOLDER [PORT]   (PORT 0 or none: any free one; prints the address)
 import { createReadStream, promises as fs } from "node:fs";
@@ -44,10 +46,10 @@ export function acceptedCodings(header) {
   return accepted;
 }
 
-async function fileSize(file) {
+async function fileStat(file) {
   try {
     const stat = await fs.stat(file);
-    return stat.isFile() ? stat.size : null;
+    return stat.isFile() ? stat : null;
   } catch {
     return null;
   }
@@ -64,8 +66,8 @@ export function serve(folder, port = 0, { compress = true } = {}) {
       response.writeHead(403).end();
       return;
     }
-    const size = await fileSize(file);
-    if (size === null) {
+    const stat = await fileStat(file);
+    if (stat === null) {
       response.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
       return;
     }
@@ -77,9 +79,9 @@ export function serve(folder, port = 0, { compress = true } = {}) {
     const accepted = compressed ? acceptedCodings(request.headers["accept-encoding"]) : new Set();
     if (compressed) headers.Vary = "Accept-Encoding";
     for (const [coding, ending] of precompressed) {
-      const packedSize = accepted.has(coding) ? await fileSize(file + ending) : null;
-      if (packedSize !== null) {
-        response.writeHead(200, { ...headers, "Content-Encoding": coding, "Content-Length": packedSize });
+      const packed = accepted.has(coding) ? await fileStat(file + ending) : null;
+      if (packed !== null && packed.mtimeMs >= stat.mtimeMs) {
+        response.writeHead(200, { ...headers, "Content-Encoding": coding, "Content-Length": packed.size });
         createReadStream(file + ending).pipe(response);
         return;
       }
@@ -89,7 +91,7 @@ export function serve(folder, port = 0, { compress = true } = {}) {
       createReadStream(file).pipe(createGzip()).pipe(response);
       return;
     }
-    response.writeHead(200, { ...headers, "Content-Length": size });
+    response.writeHead(200, { ...headers, "Content-Length": stat.size });
     createReadStream(file).pipe(response);
   });
   return new Promise((resolve, reject) => {

@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // web/serve.mjs sends each file in the coding the browser accepts: the precompressed copy beside
 // it where there is one (brotli before gzip), gzip made on the way where there is none, and the
-// file as it is where the request takes no coding or the file is not worth compressing; every
-// answer unpacks to the file's bytes.
+// file as it is where the request takes no coding or the file is not worth compressing; a
+// precompressed copy older than its file (the file replaced after the build) is never sent;
+// every answer unpacks to the file's bytes.
 //
 // Usage: node serve-test.mjs SERVE_MJS
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from "node:fs";
 import { get } from "node:http";
 import os from "node:os";
 import path from "node:path";
@@ -25,6 +26,14 @@ writeFileSync(path.join(folder, "quorvant.wasm.br"), brotliCompressSync(wasm));
 writeFileSync(path.join(folder, "quorvant.wasm.gz"), gzipSync(wasm, { level: 1 }));
 writeFileSync(path.join(folder, "quorvant.js"), js);
 writeFileSync(path.join(folder, "quorvant.ico"), ico);
+// A page replaced after its copies were made: they still hold the old page.
+const html = Buffer.from("<title>new build</title>\n".repeat(200));
+const oldHtml = Buffer.from("<title>old build</title>\n".repeat(200));
+writeFileSync(path.join(folder, "index.html.br"), brotliCompressSync(oldHtml));
+writeFileSync(path.join(folder, "index.html.gz"), gzipSync(oldHtml));
+writeFileSync(path.join(folder, "index.html"), html);
+const hourAgo = new Date(Date.now() - 3600 * 1000);
+for (const copy of ["index.html.br", "index.html.gz"]) utimesSync(path.join(folder, copy), hourAgo, hourAgo);
 
 // The raw answer, unpacked by hand: node's fetch would unpack it without a word.
 function fetchRaw(url, acceptEncoding) {
@@ -51,13 +60,15 @@ const cases = [
   ["quorvant.js", "br, gzip", "gzip", false, js],
   ["quorvant.js", "br", "identity", false, js],
   ["quorvant.ico", "gzip, br", "identity", false, ico],
+  ["index.html", "gzip, deflate, br", "gzip", false, html],
+  ["", "br", "identity", false, html],
 ];
 
 const failures = [];
 const { server, url } = await serve(folder);
 try {
   for (const [file, accept, coding, precompressed, bytes] of cases) {
-    const what = `${file} for Accept-Encoding ${accept === undefined ? "(none)" : `"${accept}"`}`;
+    const what = `${file || "/"} for Accept-Encoding ${accept === undefined ? "(none)" : `"${accept}"`}`;
     const answer = await fetchRaw(url + file, accept);
     const sent = answer.headers["content-encoding"] ?? "identity";
     if (answer.status !== 200) failures.push(`${what}: status ${answer.status}`);
