@@ -29,6 +29,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # nothing of the import is left in the source tree
+from static_notices import attribution_entries  # noqa: E402
+
 # Objects as CMake names them: .obj for Windows targets, .o for the others (WebAssembly).
 OBJECT_SUFFIXES = (".obj", ".o")
 
@@ -132,26 +135,14 @@ def installed_object_key(build_path):
     return f"{match.group(1)}/{match.group(2)}" if match else None
 
 
-def load_attribution(path):
-    """A qt_attribution.json as a list of entries. Qt writes some strings over several lines
-    and repeats some keys (the last one counts, as for Qt's own scanner)."""
-    with open(path, encoding="utf-8") as f:
-        data = json.loads(f.read(), strict=False)
-    return data if isinstance(data, list) else [data]
-
-
 def copy_attributions(source, out):
     """Every qt_attribution.json, the licence files it names and Qt's LICENSES, into out/qt."""
     qt = os.path.join(out, "qt")
     wanted = [os.path.join("LICENSES", name) for name in os.listdir(os.path.join(source, "LICENSES"))]
-    for folder, _, files in os.walk(source):
-        if "qt_attribution.json" not in files:
-            continue
-        relative = os.path.relpath(folder, source)
+    for relative, entry in attribution_entries(source):
         wanted.append(os.path.join(relative, "qt_attribution.json"))
-        for entry in load_attribution(os.path.join(folder, "qt_attribution.json")):
-            if entry.get("LicenseFile"):
-                wanted.append(os.path.normpath(os.path.join(relative, entry["LicenseFile"])))
+        if entry.get("LicenseFile"):
+            wanted.append(os.path.normpath(os.path.join(relative, entry["LicenseFile"])))
     for relative in sorted(set(wanted)):
         if not os.path.isfile(os.path.join(source, relative)):
             continue  # a licence file Debian's source left out names a component not built here

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
 # The steps that scripts/windows-qt.sh and scripts/web-qt.sh share, sourced by both: the
-# cache and its keys, the lock, the fetch of Debian's source packages and a build with its
-# progress and the time left, from source to cached prefix.
+# cache and its keys, the lock, the fetch of Debian's source packages, a build with its
+# progress and the time left, from source to cached prefix, and the end of both (cross_finish).
 #
 # Before sourcing, set cross_name to the word that starts each progress line.
 
@@ -31,6 +31,7 @@ cross_versions() {
 cross_prefixes() {
   local target=$1 compiler=$2 toolchain=$3 no_pthreads=$4
   shift 4
+  cross_target=$target
   qt_key=$(key_of "$qt_source_version" "$compiler" "$toolchain" "$@")
   qt_prefix=$cross_cache/qt-$qt_version-$target-static-$qt_key
   gtest_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -Dgtest_disable_pthreads="$no_pthreads")
@@ -219,4 +220,53 @@ cross_build() {
   du -sh "$prefix.partial" | sed "s/^/$cross_name: $what's installed size /" >&2
   mv "$prefix.partial" "$prefix"
   rm -rf "$work"
+}
+
+# A Qt built before its sources were kept: the same source and configuration again, whose
+# compile commands tell the compiler's reading without a build (minutes, not a build's half
+# hour).
+cross_record_built_qt() {
+  local work=$cross_cache/work-qt-source-$cross_target-$qt_key src
+  fetch_source qt6-base "$qt_source_version" "$work/src"
+  src=$(unpacked_source "$work/src" qt6-base)
+  prepare_qt "$src" "$work"
+  qt_configure_options "$work"
+  cmake_configure Qt "$src" "$work/build" "$work/configure.log" -DCMAKE_INSTALL_PREFIX="$qt_prefix.partial" \
+    "${qt_configure[@]}"
+  record_qt_source "$work"
+  rm -rf "$work"
+}
+
+# cross_finish WHAT PREFIXES VARIABLE VALUE...: the end of both scripts, once cross_prefixes
+# has run. Builds Qt (the caller's build_qt) or, where it was built before its sources were
+# kept, records them (the caller's prepare_qt SRC WORK, qt_configure_options WORK, which sets
+# qt_configure, and record_qt_source WORK, which writes qt_source with qt_source_format); runs
+# the caller's after_qt, if it has one; builds GoogleTest with the toolchain file that the
+# caller's gtest_toolchain WORK prints (written by its gtest_prepare SRC WORK, or - for none);
+# writes the cache's file PREFIXES, by which the game's build finds them, as set(VARIABLE
+# "VALUE") lines; and prints the Qt prefix when print_prefix is 1.
+cross_finish() {
+  local what=$1 prefixes=$2 work
+  shift 2
+  if [ -d "$qt_prefix" ]; then
+    say "Qt for $what is already built: $qt_prefix"
+    [ "$(cat "$qt_source/format" 2>/dev/null)" = "$qt_source_format" ] || cross_record_built_qt
+  else
+    build_qt
+  fi
+  if declare -F after_qt >/dev/null; then after_qt; fi
+  if [ -d "$gtest_prefix" ]; then
+    say "GoogleTest for $what is already built: $gtest_prefix"
+  else
+    work=$cross_cache/work-googletest-$cross_target-$gtest_key
+    say "building GoogleTest for $what"
+    cross_build GoogleTest googletest "$gtest_source_version" "$work" "$gtest_prefix" "$gtest_prepare" - \
+      -DCMAKE_TOOLCHAIN_FILE="$(gtest_toolchain "$work")" "${gtest_options[@]}"
+  fi
+  while [ $# -ge 2 ]; do
+    printf 'set(%s "%s")\n' "$1" "$2"
+    shift 2
+  done >"$cross_cache/$prefixes.partial"
+  mv "$cross_cache/$prefixes.partial" "$cross_cache/$prefixes"
+  if [ "${print_prefix:-0}" = 1 ]; then printf '%s\n' "$qt_prefix"; fi
 }

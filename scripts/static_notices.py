@@ -35,23 +35,31 @@ def fail(message):
 
 
 def load_attribution(path):
+    """A qt_attribution.json as a list of entries. Qt writes some strings over several lines
+    and repeats some keys (the last one counts, as for Qt's own scanner)."""
     with open(path, encoding="utf-8") as f:
         data = json.loads(f.read(), strict=False)
     return data if isinstance(data, list) else [data]
+
+
+def attribution_entries(root):
+    """Every entry of every qt_attribution.json under root, as (the file's folder relative to
+    root, the entry)."""
+    for folder, _, files in os.walk(root):
+        if "qt_attribution.json" in files:
+            relative = os.path.relpath(folder, root)
+            for entry in load_attribution(os.path.join(folder, "qt_attribution.json")):
+                yield relative, entry
 
 
 def attributions(qt_files):
     """Qt's attribution entries, each with the files it covers: those its Path or Files name
     (a file, or a folder and everything in it), or its whole folder when it names none."""
     entries = []
-    for folder, _, files in os.walk(qt_files):
-        if "qt_attribution.json" not in files:
-            continue
-        relative = os.path.relpath(folder, qt_files)
-        for entry in load_attribution(os.path.join(folder, "qt_attribution.json")):
-            named = entry.get("Path", "") + " " + entry.get("Files", "")
-            covered = [os.path.normpath(os.path.join(relative, n)) for n in named.split()] or [relative]
-            entries.append((relative, entry, covered))
+    for relative, entry in attribution_entries(qt_files):
+        named = entry.get("Path", "") + " " + entry.get("Files", "")
+        covered = [os.path.normpath(os.path.join(relative, n)) for n in named.split()] or [relative]
+        entries.append((relative, entry, covered))
     return sorted(entries, key=lambda e: e[1].get("Name", "").lower())
 
 

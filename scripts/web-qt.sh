@@ -8,7 +8,8 @@
 # Qt for WebAssembly is static. It is built with asyncify, which lets a modal window's
 # QDialog::exec() run its nested event loop in the browser, and without threads, which would
 # need cross-origin isolation headers from every web server. Only Core, Gui, Widgets, OpenGL
-# (the wasm platform paints through WebGL), Test and the wasm platform plugin are built. The
+# (the wasm platform paints through WebGL, but no OpenGL widget), Test and the wasm platform
+# plugin are built. The
 # result is kept in ${XDG_CACHE_HOME:-~/.cache}/quorvant/, in a folder keyed by the Qt
 # version, the compiler and the configure options, and reused from there.
 #
@@ -81,11 +82,13 @@ qt_patch=$PWD/scripts/web-qt.patch
 qt_fonts=(DejaVuSans.ttf DejaVuSansMono.ttf)
 subset_script=web/subset-font.py
 
-qt_openglwidgets_file=src/openglwidgets/CMakeLists.txt
-qt_openglwidgets_fix='set_target_properties(OpenGLWidgets PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)'
+# Qt builds its OpenGL widget module wherever it builds OpenGL and Widgets, and has no option
+# to leave it out; the game paints no OpenGL widget, so its line goes from Qt's source list.
+qt_modules_file=src/CMakeLists.txt
+qt_openglwidgets_line='            add_subdirectory(openglwidgets)'
 
 cross_prefixes "$target" "$compiler" "$toolchain" ON "${qt_options[@]}" \
-  "${qt_fonts[@]}" "$(sha256sum <"$subset_script")" "$qt_fixes_key" "$qt_openglwidgets_fix" \
+  "${qt_fonts[@]}" "$(sha256sum <"$subset_script")" "$qt_fixes_key" "without $qt_openglwidgets_line" \
   "patch $(sha256sum <"$qt_patch" | cut -c1-64)"
 
 # The page's Liberation fonts: version 2 (SIL Open Font License), metric-compatible with the
@@ -132,14 +135,11 @@ prepare_qt() {
   patch -d "$src" -p1 --forward --quiet <"$qt_patch" || { say "the change to Qt's source no longer applies"; return 1; }
   rm -f "$work/qt-web.patch"
   fix_qt_without_features "$src" "$work/qt-web.patch"
-  # The OpenGL widget's module, which Qt builds beside the wasm platform's OpenGL, takes the
-  # module headers of Core and Gui as its precompiled header, and those include the headers of
-  # every feature, cut or not: it is compiled without one.
-  cp "$src/$qt_openglwidgets_file" "$work/openglwidgets.orig"
-  printf '%s\n' "$qt_openglwidgets_fix" >>"$src/$qt_openglwidgets_file"
-  diff -u --label "a/$qt_openglwidgets_file" --label "b/$qt_openglwidgets_file" "$work/openglwidgets.orig" \
-    "$src/$qt_openglwidgets_file" >>"$work/qt-web.patch" || status=$?
-  [ "$status" = 1 ] || { say "the OpenGL widget module's fix changed nothing"; return 1; }
+  cp "$src/$qt_modules_file" "$work/modules.orig"
+  grep -vxF "$qt_openglwidgets_line" "$work/modules.orig" >"$src/$qt_modules_file"
+  diff -u --label "a/$qt_modules_file" --label "b/$qt_modules_file" "$work/modules.orig" \
+    "$src/$qt_modules_file" >>"$work/qt-web.patch" || status=$?
+  [ "$status" = 1 ] || { say "the OpenGL widget module is no longer where it was"; return 1; }
   for font in "${qt_fonts[@]}"; do
     /usr/bin/python3 -B "$subset_script" "$src/src/3rdparty/wasm/$font" "$work/$font"
     mv "$work/$font" "$src/src/3rdparty/wasm/$font"
@@ -147,8 +147,10 @@ prepare_qt() {
   emsdk_for_configure "$@"
 }
 
-qt_configure=(-DCMAKE_TOOLCHAIN_FILE="$toolchain"
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qt_options[@]}")
+qt_configure_options() {
+  qt_configure=(-DCMAKE_TOOLCHAIN_FILE="$toolchain"
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qt_options[@]}")
+}
 
 # Writes $qt_source from WORK, where Qt's source was fetched and its build folder configured
 # (built or not).
@@ -184,21 +186,9 @@ finish_qt() { record_qt_source "$2" || say "the record of Qt's build failed; the
 
 build_qt() {
   say "building Qt $qt_version for WebAssembly (static, asyncify) into $qt_prefix; about 40 minutes on an idle 2-core machine"
+  qt_configure_options
   cross_build Qt qt6-base "$qt_source_version" "$cache/work-qt-$target-$qt_key" "$qt_prefix" prepare_qt finish_qt \
     "${qt_configure[@]}"
-}
-
-# A Qt built before its sources were kept: the same source and configuration again, whose
-# compile commands tell the compiler's reading without a build (minutes, not the 40).
-record_built_qt() {
-  local work=$cache/work-qt-source-$target-$qt_key src
-  fetch_source qt6-base "$qt_source_version" "$work/src"
-  src=$(unpacked_source "$work/src" qt6-base)
-  prepare_qt "$src" "$work"
-  cmake_configure Qt "$src" "$work/build" "$work/configure.log" -DCMAKE_INSTALL_PREFIX="$qt_prefix.partial" \
-    "${qt_configure[@]}"
-  record_qt_source "$work"
-  rm -rf "$work"
 }
 
 # The fonts' package, downloaded and unpacked (dpkg-deb -x) into $fonts_prefix.
@@ -215,27 +205,13 @@ unpack_fonts() {
   mv "$work" "$fonts_prefix"
 }
 
-build_gtest() {
-  say "building GoogleTest for WebAssembly"
-  cross_build GoogleTest googletest "$gtest_source_version" "$cache/work-googletest-$target-$gtest_key" "$gtest_prefix" - - \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${gtest_options[@]}"
+# Besides Qt, the page's fonts and the SDK folder that the game's build asks for too.
+after_qt() {
+  [ -d "$fonts_prefix/fonts" ] || unpack_fonts
+  make_emsdk_stand_in "$qt_prefix/emsdk"
 }
+gtest_prepare=-
+gtest_toolchain() { printf '%s\n' "$toolchain"; }
 
-if [ -d "$qt_prefix" ]; then
-  say "Qt for WebAssembly is already built: $qt_prefix"
-  [ "$(cat "$qt_source/format" 2>/dev/null)" = "$qt_source_format" ] || record_built_qt
-else
-  build_qt
-fi
-[ -d "$fonts_prefix/fonts" ] || unpack_fonts
-make_emsdk_stand_in "$qt_prefix/emsdk"
-if [ -d "$gtest_prefix" ]; then
-  say "GoogleTest for WebAssembly is already built: $gtest_prefix"
-else
-  build_gtest
-fi
-# The game's build finds both through this one file.
-printf 'set(QUORVANT_WEB_QT "%s")\nset(QUORVANT_WEB_GTEST "%s")\nset(QUORVANT_WEB_FONTS "%s")\n' \
-  "$qt_prefix" "$gtest_prefix" "$fonts_prefix" >"$cache/web-prefixes.cmake"
-[ "$print_prefix" = 1 ] && printf '%s\n' "$qt_prefix"
-exit 0
+cross_finish WebAssembly web-prefixes.cmake QUORVANT_WEB_QT "$qt_prefix" QUORVANT_WEB_GTEST "$gtest_prefix" \
+  QUORVANT_WEB_FONTS "$fonts_prefix"

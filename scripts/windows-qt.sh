@@ -46,7 +46,8 @@ EOF
 
 # The smallest Qt the game and its tests need. Off: every module and feature the game does
 # not use. direct2d, OpenGL and Vulkan: the game paints with the raster engine. FreeType:
-# Windows draws text with GDI and DirectWrite. tabletevent: Debian's source lacks its files.
+# Windows draws text with GDI and DirectWrite. GIF and ICO: the game reads no picture files
+# (its pictures are drawn from XPM). tabletevent: Debian's source lacks its files.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=OFF
@@ -65,6 +66,8 @@ qt_options=(
   -DFEATURE_tabletevent=OFF
   -DFEATURE_freetype=OFF
   -DFEATURE_jpeg=OFF
+  -DFEATURE_gif=OFF
+  -DFEATURE_ico=OFF
   -DFEATURE_testlib=ON
   -DFEATURE_system_png=OFF
   -DFEATURE_system_zlib=OFF
@@ -87,14 +90,18 @@ qt_patch_file=src/plugins/platforms/windows/qwindowsintegration.cpp
 qt_patch_from='#if QT_CONFIG(directwrite3)'
 qt_patch_to='#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)'
 
+# The installed static libraries keep only the symbols a link needs: the local ones, a
+# tenth of their size, serve no link and no test.
+qt_strip=(--strip-unneeded)
+
 cross_prefixes "$triplet" "$compiler" "$qt_toolchain" OFF "${qt_options[@]}" \
-  "$qt_patch_file" "$qt_patch_from" "$qt_patch_to" "$qt_fixes_key"
+  "$qt_patch_file" "$qt_patch_from" "$qt_patch_to" "$qt_fixes_key" "strip ${qt_strip[*]}"
 # Beside the prefix, what a program linked with this Qt must carry and offer
 # (cmake/WindowsPackaging.cmake): the exact sources, Debian's source packages of Qt and of the
 # MinGW-w64 runtime with the change above as a patch, and a record of what each object of the
 # build was made of with the licence files Qt names, from which the notices are made.
 qt_source=$qt_prefix-source
-# What the folder holds and how: a new value here records it again (record_built_qt).
+# What the folder holds and how: a new value here records it again (cross_record_built_qt).
 qt_source_format="record.json 1; qt/; mingw-w64/; debian/; qt-windows.patch"
 mingw_source_version=$(dpkg-query -W -f='${source:Version}' mingw-w64-x86-64-dev)
 
@@ -120,6 +127,7 @@ write_toolchain() { printf '%s\n' "$qt_toolchain" >"$2/toolchain.cmake"; }
 # the prefix, what the build was made of, while its folder is still there.
 finish_qt() {
   cp "$2/toolchain.cmake" "$1/mingw-toolchain.cmake"
+  find "$1" -name '*.a' -exec "$triplet-strip" "${qt_strip[@]}" {} +
   # Should that fail (a fetch), the next run records it again, without the build.
   record_qt_source "$2" || say "the record of Qt's build failed; the next run makes it again"
 }
@@ -151,46 +159,14 @@ record_qt_source() {
 }
 
 build_qt() {
-  local work=$cache/work-qt-$qt_key
+  local work=$cache/work-qt-$triplet-$qt_key
   say "building Qt $qt_version for Windows ($triplet, static) into $qt_prefix; about 30 minutes on an idle 2-core machine"
   qt_configure_options "$work"
   cross_build Qt qt6-base "$qt_source_version" "$work" "$qt_prefix" prepare_qt finish_qt "${qt_configure[@]}"
 }
 
-# A Qt built before its sources were kept: the same source and configuration again, whose
-# compile commands tell the compiler's reading without a build (a few minutes, not the 35).
-record_built_qt() {
-  local work=$cache/work-qt-source-$qt_key src
-  fetch_source qt6-base "$qt_source_version" "$work/src"
-  src=$(unpacked_source "$work/src" qt6-base)
-  prepare_qt "$src" "$work"
-  qt_configure_options "$work"
-  cmake_configure Qt "$src" "$work/build" "$work/configure.log" -DCMAKE_INSTALL_PREFIX="$qt_prefix.partial" \
-    "${qt_configure[@]}"
-  record_qt_source "$work"
-  rm -rf "$work"
-}
+# GoogleTest is built with the same toolchain file, written into its work folder.
+gtest_prepare=write_toolchain
+gtest_toolchain() { printf '%s\n' "$1/toolchain.cmake"; }
 
-build_gtest() {
-  local work=$cache/work-googletest-$gtest_key
-  say "building GoogleTest for Windows"
-  cross_build GoogleTest googletest "$gtest_source_version" "$work" "$gtest_prefix" write_toolchain - \
-    -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" "${gtest_options[@]}"
-}
-
-if [ -d "$qt_prefix" ]; then
-  say "Qt for Windows is already built: $qt_prefix"
-  [ "$(cat "$qt_source/format" 2>/dev/null)" = "$qt_source_format" ] || record_built_qt
-else
-  build_qt
-fi
-if [ -d "$gtest_prefix" ]; then
-  say "GoogleTest for Windows is already built: $gtest_prefix"
-else
-  build_gtest
-fi
-# The game's build finds both through this one file.
-printf 'set(QUORVANT_WINDOWS_QT "%s")\nset(QUORVANT_WINDOWS_GTEST "%s")\n' "$qt_prefix" "$gtest_prefix" \
-  >"$cache/windows-prefixes.cmake"
-[ "$print_prefix" = 1 ] && printf '%s\n' "$qt_prefix"
-exit 0
+cross_finish Windows windows-prefixes.cmake QUORVANT_WINDOWS_QT "$qt_prefix" QUORVANT_WINDOWS_GTEST "$gtest_prefix"
