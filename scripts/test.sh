@@ -87,20 +87,18 @@ cross_build_and_test() {
   fi
 }
 
-# The cross Qts take longest and need nothing of the Linux builds, so they start at once, in
-# the background at the lowest priority: they take what the Linux builds and tests leave idle
-# (a configure's checks, a test run one at a time). Their scripts take a lock, so each cross
-# part below waits for its Qt and then finds it built (or, should it have failed, tries again
-# and says why).
-qt_log=${XDG_CACHE_HOME:-$HOME/.cache}/quorvant/qt-builds.log
-qt_scripts=()
-[ -z "${wanted[windows]:-}" ] || qt_scripts+=(windows-qt.sh)
-[ -z "${wanted[web]:-}" ] || qt_scripts+=(web-qt.sh)
-if [ ${#qt_scripts[@]} -gt 0 ]; then
-  mkdir -p "$(dirname "$qt_log")"
-  echo "=== Qt for the cross builds, in the background (log: $qt_log)"
-  (for script in "${qt_scripts[@]}"; do nice -n 19 "scripts/$script" || true; done) >"$qt_log" 2>&1 &
-fi
+# The cross Qts take longest and need nothing of the Linux builds or of each other, so both
+# start at once, in the background at the lowest priority: they take what the Linux builds
+# and tests leave idle (a configure's checks, which run one after another, a test run one at
+# a time). Their scripts take a lock, so each cross part below waits for its Qt and then finds
+# it built (or, should it have failed, tries again and says why).
+qt_logs=${XDG_CACHE_HOME:-$HOME/.cache}/quorvant
+for part in windows web; do
+  [ -n "${wanted[$part]:-}" ] || continue
+  mkdir -p "$qt_logs"
+  echo "=== Qt for $part, in the background (log: $qt_logs/$part-qt.log)"
+  nice -n 19 "scripts/$part-qt.sh" >"$qt_logs/$part-qt.log" 2>&1 &
+done
 
 [ -z "${wanted[linux]:-}" ] || linux
 # Qt for Windows takes about 30 minutes on an idle 2-core machine, Qt for WebAssembly about 40.
