@@ -91,11 +91,14 @@ qt_patch_from='#if QT_CONFIG(directwrite3)'
 qt_patch_to='#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)'
 
 # The installed static libraries keep only the symbols a link needs: the local ones, a
-# tenth of their size, serve no link and no test.
+# tenth of their size, serve no link. Except PCRE2's, which is small: its JIT compiler is
+# static functions alone, whose names are the one sign in the program that it is linked
+# (tests/windows/check-notices.py reads them to check the notices).
 qt_strip=(--strip-unneeded)
+qt_strip_kept=libQt6BundledPcre2.a
 
 cross_prefixes "$triplet" "$compiler" "$qt_toolchain" OFF "${qt_options[@]}" \
-  "$qt_patch_file" "$qt_patch_from" "$qt_patch_to" "$qt_fixes_key" "strip ${qt_strip[*]}"
+  "$qt_patch_file" "$qt_patch_from" "$qt_patch_to" "$qt_fixes_key" "strip ${qt_strip[*]} but $qt_strip_kept"
 # Beside the prefix, what a program linked with this Qt must carry and offer
 # (cmake/WindowsPackaging.cmake): the exact sources, Debian's source packages of Qt and of the
 # MinGW-w64 runtime with the change above as a patch, and a record of what each object of the
@@ -127,7 +130,7 @@ write_toolchain() { printf '%s\n' "$qt_toolchain" >"$2/toolchain.cmake"; }
 # the prefix, what the build was made of, while its folder is still there.
 finish_qt() {
   cp "$2/toolchain.cmake" "$1/mingw-toolchain.cmake"
-  find "$1" -name '*.a' -exec "$triplet-strip" "${qt_strip[@]}" {} +
+  find "$1" -name '*.a' ! -name "$qt_strip_kept" -exec "$triplet-strip" "${qt_strip[@]}" {} +
   # Should that fail (a fetch), the next run records it again, without the build.
   record_qt_source "$2" || say "the record of Qt's build failed; the next run makes it again"
 }
