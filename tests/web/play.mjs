@@ -176,6 +176,12 @@ async function play(browser, url) {
   // in the counts' font, and read off its first line.
   await at(...button.Info);
   await waitFor("Informatie... again", async () => clientAt(await look(page), info, 450, 357));
+  // Opened a second time, it takes the keys again, as at its first showing.
+  const keys = await waitFor("Informatie..., opened again, to show active", async () => {
+    const p = await look(page);
+    return same(p.at(...titleBar(info, 450)), activeBar) && !same(p.at(...titleBar(origin, 461)), activeBar);
+  }, 10000).catch(() => false);
+  check(keys, "opened a second time, \"Informatie...\" alone shows active");
   // What would start a loop of Qt's own inside the modal window, where a page can run none: the
   // scroll bar's menu, and a drag of selected text (its first word, double-clicked). The page
   // must go on answering.
@@ -190,7 +196,11 @@ async function play(browser, url) {
   // distance within which a text control takes a third press as a triple click (whatever the
   // time since); so it is a press of its own in the selection, where a drag would start.
   const press = [info.x + 44, info.y + 148];
-  await waitFor("the double-clicked word to show selected under the press", async () => selectedAt(await look(page), ...press), 10000);
+  await waitFor("the double-clicked word to show selected under the press", async () => selectedAt(await look(page), ...press), 10000)
+    .catch(async (error) => {
+      await keep(page, "02-info-selected-failed.png");
+      throw error;
+    });
   await page.mouse.move(...press);
   await page.mouse.down();
   for (let step = 1; step <= 8; ++step) await page.mouse.move(press[0] + 4 * step, press[1] + 8 * step);
