@@ -176,6 +176,12 @@ async function play(browser, url) {
   // in the counts' font, and read off its first line.
   await at(...button.Info);
   await waitFor("Informatie... again", async () => clientAt(await look(page), info, 450, 357));
+  // Opened a second time, it takes the keys again, as at its first showing.
+  const keys = await waitFor("Informatie..., opened again, to show active", async () => {
+    const p = await look(page);
+    return same(p.at(...titleBar(info, 450)), activeBar) && !same(p.at(...titleBar(origin, 461)), activeBar);
+  }, 10000).catch(() => false);
+  check(keys, "opened a second time, \"Informatie...\" alone shows active");
   // What would start a loop of Qt's own inside the modal window, where a page can run none: the
   // scroll bar's menu, and a drag of selected text (its first word, double-clicked). The page
   // must go on answering.
@@ -186,18 +192,33 @@ async function play(browser, url) {
   await page.keyboard.press("Escape");
   await page.mouse.click(info.x + 30, info.y + 145, { delay: 40 });
   await page.mouse.click(info.x + 30, info.y + 145, { clickCount: 2, delay: 40 });
-  // Past the double-click time, so the press is one of its own and not a third click.
-  await new Promise((resolve) => setTimeout(resolve, 800));
-  await page.mouse.move(info.x + 30, info.y + 145);
+  // The press goes into the selected word, but 17 pixels from the double click, past the
+  // distance within which a text control takes a third press as a triple click (whatever the
+  // time since); so it is a press of its own in the selection, where a drag would start.
+  const press = [info.x + 44, info.y + 148];
+  await waitFor("the double-clicked word to show selected under the press", async () => selectedAt(await look(page), ...press), 10000)
+    .catch(async (error) => {
+      await keep(page, "02-info-selected-failed.png");
+      throw error;
+    });
+  await page.mouse.move(...press);
   await page.mouse.down();
-  for (let step = 1; step <= 8; ++step) await page.mouse.move(info.x + 30 + 4 * step, info.y + 145 + 8 * step);
+  for (let step = 1; step <= 8; ++step) await page.mouse.move(press[0] + 4 * step, press[1] + 8 * step);
   await page.mouse.up();
   if (!check(await answering(page), "a drag from the help text's selected word leaves the page answering")) {
     throw new Error("the page no longer answers");
   }
   await keep(page, "02-info-dragged.png");
+  // A click into the text: the cursor goes there and the selection goes (which shows that the
+  // help text has the keys for what is typed next).
   await page.mouse.click(info.x + 60, info.y + 145, { delay: 40 });
-  await new Promise((resolve) => setTimeout(resolve, 300));
+  await waitFor("the click into the help text to drop its selection", async () => {
+    const p = await look(page);
+    for (let y = info.y + 138; y < info.y + 220; y += 2) {
+      for (let x = info.x + 14; x < info.x + 200; x += 2) if (selectedAt(p, x, y)) return false;
+    }
+    return true;
+  }, 10000);
   await page.keyboard.down("Control");
   await page.keyboard.press("Home");
   await page.keyboard.up("Control");
@@ -235,8 +256,8 @@ async function play(browser, url) {
     const afterResize = afterMove || (await waitFor("a resize", infoClosed, 3000).catch(() => null));
     const before = inputLetters(await look(page));
     await at(...button.EFGH);
-    await new Promise((resolve) => setTimeout(resolve, 1000));
-    const blocked = inputLetters(await look(page)) === before;
+    const blocked = !(await waitFor("EFGH to change the input row", async () => inputLetters(await look(page)) !== before, 5000)
+      .catch(() => false));
     await keep(page, "02-info-sluiten-after.png");
     throw new Error(`${error.message}; ${afterMove ? "it closed at the next mouse move" : afterResize
       ? "it went at the page's resize" : "it stayed after a mouse move and a resize"}, and "EFGH" was ${blocked ? "blocked" : "taken"}`);
@@ -278,7 +299,9 @@ async function play(browser, url) {
       return opened || (s.white.text && s.black.text);
     });
     if (!opened) {
-      await new Promise((resolve) => setTimeout(resolve, 400));
+      // A message that is due is shown by the handler of the click, before the click returns;
+      // the page draws it at the latest with the frame after the one that drew the score.
+      await nextFrames(page);
       opened = message(await look(page));
     }
     if (opened === "challenge") {
@@ -376,6 +399,22 @@ async function firstBoard(page) {
   }, 60000, 50);
   return { x: found.x - 415, y: found.y - 10 };
 }
+
+// Whether the help text shows selected text at a point: most of the pixels round it in the
+// selection's blue (its letters are drawn white on it).
+function selectedAt(picture, x, y) {
+  let blue = 0;
+  for (let iy = -2; iy <= 2; ++iy) {
+    for (let ix = -2; ix <= 2; ++ix) {
+      const [r, , b] = picture.at(x + ix, y + iy);
+      if (b > r + 40) ++blue;
+    }
+  }
+  return blue >= 10;
+}
+
+// Until the page has drawn two more frames: what the program has shown by now is on the screen.
+const nextFrames = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 
 // A point of a window's title bar, clear of its caption and its close box.
 const titleBar = (origin, width) => [origin.x + width - 40, origin.y - 13];
