@@ -12,4 +12,4 @@ out=${1:-shots/quorvant.png}
 dir=$(build_in_preset --quiet release quorvant play desktop)
 mkdir -p "$(dirname "$out")"
 # Debian's python3-pyatspi lives with the system interpreter, whatever python3 comes first in PATH.
-PYTHONPATH=tests/support PYTHONDONTWRITEBYTECODE=1 exec /usr/bin/python3 scripts/screenshot.py "$dir/app/quorvant" "$out"
+PYTHONPATH=scripts/harness PYTHONDONTWRITEBYTECODE=1 exec /usr/bin/python3 scripts/screenshot.py "$dir/app/quorvant" "$out"
