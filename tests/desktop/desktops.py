@@ -417,8 +417,13 @@ def reference_title(shot_of, x_display):
                                           and geometry(w)[2] > 300), None), "the reference window")
         wait_until(lambda: prop(window, "_NET_FRAME_EXTENTS"), "the reference window's frame")
         whole, client_box = frame(window), geometry(window)
-        title = harness.wait_steady(lambda: read_title_bar(shot_of(), whole, client_box)[1],
-                                    "the reference window's title drawn")
+        def drawn_title():
+            # Drawn once its buttons stand right of the title: a frame still being drawn (seen
+            # under load) reads as one run of ink across the whole bar.
+            _, title, buttons = read_title_bar(shot_of(), whole, client_box)
+            return title if buttons else None
+
+        title = harness.wait_steady(drawn_title, "the reference window's title drawn with its buttons")
         return title_width(title)
     finally:
         process.terminate()
