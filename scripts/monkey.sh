@@ -7,5 +7,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/preset.sh
-dir=$(build_in_preset --quiet normal monkey play bench unit)
-QT_QPA_PLATFORM=offscreen exec "$dir/tests/monkey/monkey" --seed "${1:-1}" --events "${2:-20000}"
+QUORVANT_ARGS="--seed ${1:-1} --events ${2:-20000}" run_in_preset --quiet normal run_monkey play bench unit

@@ -6,5 +6,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/preset.sh
-dir=$(build_in_preset release quorvant play)
-exec "$dir/app/quorvant"
+run_in_preset release play play

@@ -9,7 +9,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/preset.sh
 out=${1:-shots/quorvant.png}
-dir=$(build_in_preset --quiet release quorvant play desktop)
 mkdir -p "$(dirname "$out")"
-# Debian's python3-pyatspi lives with the system interpreter, whatever python3 comes first in PATH.
-PYTHONPATH=tests/support PYTHONDONTWRITEBYTECODE=1 exec /usr/bin/python3 scripts/screenshot.py "$dir/app/quorvant" "$out"
+# The run target starts in the build folder: the file is named from here.
+QUORVANT_ARGS=$(realpath "$(dirname "$out")")/$(basename "$out") run_in_preset --quiet release screenshot play desktop

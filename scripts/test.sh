@@ -11,7 +11,8 @@
 #
 # Usage: scripts/test.sh [linux] [windows] [web]
 # Without a part it runs all three; with parts, only those (linux: the normal, sanitizer and
-# fuzz builds and the fuzzing), so that a CI with several machines can run them side by side.
+# fuzz builds and the fuzzing), each installing only what it needs, so that a CI with several
+# machines can run them side by side. Each build's log is kept in build-logs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/preset.sh
@@ -25,7 +26,13 @@ for part in "${parts[@]}"; do
     *) echo "usage: scripts/test.sh [linux] [windows] [web]" >&2; exit 2 ;;
   esac
 done
-scripts/setup.sh
+# Each part's purpose of scripts/setup.sh: the Linux builds need everything the Linux tests use.
+declare -A purpose=([linux]=test [windows]=windows [web]=web)
+purposes=()
+for part in "${!wanted[@]}"; do purposes+=("${purpose[$part]}"); done
+scripts/setup.sh "${purposes[@]}"
+logs=build-logs
+mkdir -p "$logs"
 
 jobs=$(nproc)
 
@@ -36,15 +43,14 @@ failed=0
 # CMakePresets.json (CI=true turns warnings into errors); a failure is counted, not fatal, so
 # the other build still runs.
 build_and_test() {
-  local name=$1 dir log
+  local name=$1 log=$logs/$1-tests.log
   echo "=== $name build"
-  if ! dir=$(configure_preset "$name") || ! cmake --build --preset "$name" -j "$jobs"; then
+  if ! configure_preset "$name" || ! cmake --build --preset "$name" -j "$jobs"; then
     summary[$name]="the build failed"
     failed=1
     return
   fi
-  log="$dir/test-run.log"
-  echo "=== $name build in $dir"
+  echo "=== $name tests"
   if ctest --preset "$name" -j "$jobs" 2>&1 | tee "$log"; then :; else failed=1; fi
   summary[$name]=$(grep -E 'tests passed|No tests were found' "$log" | tail -n 1 || echo "no summary from CTest")
 }
@@ -56,14 +62,8 @@ linux() {
   # The engine's tests and the hardening and sanitizer probes, as Clang builds them for fuzzing.
   build_and_test fuzz
 
-  local fuzz_dir fuzz_log
-  if ! fuzz_dir=$(configure_preset --quiet fuzz); then
-    summary[fuzzing]="the fuzz build could not be configured"
-    failed=1
-    return
-  fi
-  echo "=== engine fuzzing in $fuzz_dir"
-  fuzz_log=$fuzz_dir/fuzz-run.log
+  local fuzz_log=$logs/fuzzing.log
+  echo "=== engine fuzzing"
   # libFuzzer writes a line for every new input; the log keeps them, the screen gets the end.
   if scripts/fuzz.sh 30 >"$fuzz_log" 2>&1; then
     summary[fuzzing]=$(grep -E '^Done [0-9]+ runs' "$fuzz_log" | tail -n 1)
@@ -101,7 +101,8 @@ for part in windows web; do
 done
 
 [ -z "${wanted[linux]:-}" ] || linux
-# Qt for Windows takes about 30 minutes on an idle 2-core machine, Qt for WebAssembly about 40.
+# Each cross Qt is the first run's longest step (the README says how long); later runs take it
+# from the cache.
 [ -z "${wanted[windows]:-}" ] || cross_build_and_test windows windows-qt.sh Windows
 [ -z "${wanted[web]:-}" ] || cross_build_and_test web web-qt.sh WebAssembly
 

@@ -8,8 +8,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/preset.sh
-port=${1:-8000}
 scripts/web-qt.sh
-dir=$(configure_preset web)
-cmake --build --preset web -j "$(nproc)" --target quorvant_page
-exec node web/serve.mjs "$dir/page" "$port"
+configure_preset web
+QUORVANT_ARGS=${1:-8000} exec cmake --build --preset web -j "$(nproc)" --target play

@@ -200,13 +200,13 @@ set_dpi() {
 # Windows always has a window manager, and Wine relies on one: without it each window shown
 # again after hiding waits 2 s for a WM_STATE that nobody sets (wait_for_withdrawn_state in
 # Wine's winex11.drv/event.c). So the session's desktop is the tests' own: the project's Xvfb
-# with openbox (tests/support/harness.py), handed on once openbox manages the screen; it ends
+# with openbox (scripts/harness/harness.py), handed on once openbox manages the screen; it ends
 # when killed. 2560 x 1600: a high-density screen, on which the windows fit at device pixel
 # ratio 2 too.
 start_desktop() {
   local fifo=$dir/display.fifo fd n="" pid
   rm -f "$fifo" && mkfifo "$fifo"
-  PYTHONPATH=$here/../tests/support PYTHONDONTWRITEBYTECODE=1 setsid /usr/bin/python3 -m harness \
+  PYTHONPATH=$here/harness PYTHONDONTWRITEBYTECODE=1 setsid /usr/bin/python3 -m harness \
     --screen 2560x1600 --openbox sh -c 'echo "$DISPLAY" >"$1" && exec sleep infinity' _ "$fifo" \
     9>&- </dev/null >"$dir/desktop.log" 2>&1 &
   pid=$!

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
 # Starts a private Xvfb display and runs a command on it; the display ends with the command.
-# The one start of an X server for the project: the desktop tests (tests/desktop/bus.py) use it too.
+# The one start of an X server for the project: the desktop harness (scripts/harness/harness.py)
+# starts its desktops through it too.
 # Usage: scripts/xvfb-run-quorvant.sh [--screen WIDTHxHEIGHT] COMMAND [ARGS...]
 #   (DISPLAY is set for COMMAND; the screen is 1280x1024 unless given)
 # Exit status: COMMAND's, 77 when Xvfb is not installed, 70 when the X server did not come up.

@@ -24,7 +24,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 LAUNCHER = os.path.join(HERE, "..", "..", "scripts", "windows-wine.sh")
 sys.dont_write_bytecode = True  # the source tree stays clean
-sys.path[:0] = [os.path.join(HERE, "..", "..", "tests", folder) for folder in ("support", "windows")]
+sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts", "harness"))
 import harness  # noqa: E402
 from winedesktop import peak_memory_kib  # noqa: E402
 SETTLE = 0.3  # s after mapping before the peak memory is read, as the Linux measure waits

@@ -12,7 +12,7 @@ message opens and checks, from outside as a player meets them:
 Usage: desktops.py QUORVANT DESKTOP   (DESKTOP: one of the names in DESKTOPS)
 
 On X11 it reads the windows with xprop and xwininfo and acts with xdotool and wmctrl, as wm.py
-does. The Wayland compositors run windowed on the test's Xvfb, where a screenshot and a click
+does, with the same checks (scripts/harness/desktopchecks.py). The Wayland compositors run windowed on the test's Xvfb, where a screenshot and a click
 reach them as a player's would: mutter offers no frames to Wayland programs, so the program runs
 on its XWayland and the same X tools read it there; KWin frames them, and its scripting interface
 on the session bus tells where its windows stand and takes the full-screen request.
@@ -22,7 +22,6 @@ Exit 77 only when the desktop's packages or the tools are missing.
 import collections
 import json
 import os
-import random
 import re
 import shutil
 import subprocess
@@ -30,9 +29,10 @@ import sys
 import time
 
 import harness
-import wm
+from desktopchecks import (INFO_SIZE, MAIN_SIZE, NOTEPAD_CORNER, NOTEPAD_SIZE, Controls, check_fixed_size,
+                           check_modal, check_placed, frames_told, row_number, sentinel)
 from harness import caption, client, fail, frame, geometry, prop, run, wait_until
-from scoring import CODES, score
+from player import Player, result_messages
 
 # A desktop: on Wayland or not, its compositor's or window manager's command and environment, the
 # programs it needs, and on Wayland what its title bars show: the buttons, an icon, the notepad's
@@ -119,28 +119,13 @@ class NestedCompositor:
             os.environ["XAUTHORITY"] = authority
 
 
-def on_screen(*argv):
-    """An xdotool action on the desktop's own X server, whose input the nested compositor takes as
-    a player's mouse and keyboard."""
-    subprocess.run(["xdotool", *argv], env=dict(os.environ, DISPLAY=SCREEN_DISPLAY), check=False,
-                   capture_output=True)
-
-
+# The X server that shows the player's screen: the desktop's own, which shows a nested
+# compositor in a window; its input the compositor takes as a player's mouse and keyboard.
 SCREEN_DISPLAY = None
 
 
-def click_at(x, y):
-    # Not --sync, which waits for a motion that never comes when the pointer is already there.
-    on_screen("mousemove", str(x), str(y), "sleep", "0.1", "click", "1")
-
-
 def key(name):
-    on_screen("key", name)
-
-
-def click(controls, node):
-    left, top, width, height = controls.box(node)
-    click_at(left + width // 2, top + height // 2)
+    harness.xdotool("key", name, display=SCREEN_DISPLAY)
 
 
 def keys_back(main_node, x_window=None):
@@ -305,42 +290,14 @@ def check_first_mapping(checks, watch, frames):
             print(f"{name!r}: its whole window's events on the root: {watch.events(frame_id)}")
 
 
-def check_placed(checks, window, area, name, corner=None):
-    """As wm.check_placed; where the window manager did not tell the frame beforehand (it does
-    not announce _NET_REQUEST_FRAME_EXTENTS), it placed the whole window by its window gravity, so
-    the client stands where the window manager put it, not where it was asked to be."""
-    if "_NET_REQUEST_FRAME_EXTENTS" in (prop("root", "_NET_SUPPORTED") or ""):
-        wm.check_placed(checks, window, area, name, corner)
-        return
-    wm.check_placed(checks, window, area, name, corner, where_asked=False)
-
-
-def play_until_message(player, click, opened, close, scale=1):
-    """Plays consistent guesses, each submitted by a click on "Geef een beoordeling", until a
-    result message opens before row 12: (the message as `opened` gives it, the row, its name).
-    `opened(size)` gives a message of that client size when one is open; `close` closes one."""
-    sizes = {tuple(harness.scaled(v, scale) for v in size): name for size, name in wm.MESSAGES.items()}
-    pick = random.Random(2005)
-    for game in range(3):
-        if game:
-            player.new_game()
-        possible = CODES
-        for row in range(1, 13):
-            guess = pick.choice(possible)
-            player.enter(guess)
-            # Clicked, as a player does, so that it holds the focus when a message opens.
-            click(player.geef)
-            result = wait_until(lambda: player.score_of(row), f"the score of row {row}")
-            possible = [c for c in possible if score(guess, c) == result]
-            print(f"row {row} of game {game + 1}: {guess} scored {result}, {len(possible)} codes left")
-            if result == (4, 0) or (len(possible) == 1 and row < 12):
-                size = next(s for s, n in sizes.items() if n == ("GoedDlg" if result == (4, 0) else "UitdagingDlg"))
-                message = wait_until(lambda: opened(size), f"{sizes[size]} after row {row}")
-                if row < 12:
-                    return message, row, sizes[size]
-                close(message)
-                break
-    fail("no result message opened before row 12 in three games")
+def message_before_row_12(player, submit, opened, close, scale=1):
+    """Plays until a result message opens before row 12 (player.result_messages; `close` closes
+    one after row 12): (the message as `opened` gives it, the row, its name)."""
+    for message, name, row in result_messages(player, submit, opened, scale):
+        if row < 12:
+            return message, row, name
+        close(message)
+    fail("no result message opened before row 12 in four games")
 
 
 def check_message(checks, controls, player, hoofd, main_node, area):
@@ -350,26 +307,30 @@ def check_message(checks, controls, player, hoofd, main_node, area):
         found = next((w for w in harness.windows() if caption(w) == "Quorvant" and tuple(geometry(w)[2:]) == size), None)
         return found if found and prop(found, "_NET_FRAME_EXTENTS") else None
 
-    message, row, name = play_until_message(player, controls.click, opened, lambda w: run("wmctrl", "-i", "-c", w),
-                                            controls.scale)
-    check_placed(checks, message, area, name)
+    def submit(button):
+        # Clicked, as a player does, so that it holds the focus when a message opens.
+        harness.click(button, controls.scale, display=SCREEN_DISPLAY)
+
+    message, row, name = message_before_row_12(player, submit, opened, lambda w: run("wmctrl", "-i", "-c", w),
+                                               controls.scale)
+    check_placed(checks, message, area, name, where_asked=frames_told())
     # Left to the desktop: KWin tells the message from the main window, whose caption it shares.
     print(f"{name}'s caption on the desktop: {prop(message, '_NET_WM_VISIBLE_NAME') or caption(message)}")
     # A click on the main window: KWin gives it the X focus while the message blocks it.
     accessible = harness.control(controls.app, "Quorvant", "dialog")
-    wm.check_modal(checks, controls, message, accessible, hoofd, name)
+    check_modal(checks, controls, message, accessible, hoofd, name)
     before = [player.letter(k) for k in range(4)]
-    controls.click(controls.named("XXXX", "push button", root=main_node))
-    wm.sentinel(checks, controls, accessible)
+    harness.click(controls.named("XXXX", "push button", root=main_node), controls.scale, display=SCREEN_DISPLAY)
+    sentinel(checks, controls, accessible)
     after = [player.letter(k) for k in range(4)]
     checks.expect(before == after and client("Quorvant", geometry(message)[2:]) is not None,
                   f"with {name} open a click on XXXX changes nothing (input row {''.join(before)}, "
                   f"then {''.join(after)})")
     # The last click before the close box on the main window, as the player's: KWin gives it the X
     # focus then (the others keep it on the message), and Qt passes it on to the message.
-    controls.click(wm.row_number(controls, "1"))
+    harness.click(row_number(controls, "1"), controls.scale, display=SCREEN_DISPLAY)
     # The window manager has taken that click once the program has taken the sentinel after it.
-    wm.sentinel(checks, controls, accessible)
+    sentinel(checks, controls, accessible)
     focus = int(run("xdotool", "getwindowfocus").strip() or 0) == int(hoofd, 16)
     print(f"after a click on the main window the X focus is on {'it' if focus else 'the message'}")
     run("wmctrl", "-i", "-c", message)
@@ -418,7 +379,7 @@ def check_stretch_refused(checks, controls, hoofd, app):
     pictures = [n for n in harness.find_all(app, role="image", showing=True)]
     boxes = [controls.box(n) for n in pictures]
     # Beyond the client area's designed right edge, wherever the window stands now.
-    right_edge = geometry(hoofd)[0] + harness.scaled(wm.MAIN_SIZE[0], controls.scale)
+    right_edge = geometry(hoofd)[0] + harness.scaled(MAIN_SIZE[0], controls.scale)
     outside = [b for b in boxes if b[0] >= right_edge]
     checks.expect(not outside, f"no picture shows beyond the main window's right edge ({len(pictures)} showing,"
                                f" {len(outside)} outside)")
@@ -456,24 +417,17 @@ def reference_title(shot_of, x_display):
                                           and geometry(w)[2] > 300), None), "the reference window")
         wait_until(lambda: prop(window, "_NET_FRAME_EXTENTS"), "the reference window's frame")
         whole, client_box = frame(window), geometry(window)
-        title = harness.wait_steady(lambda: read_title_bar(shot_of(), whole, client_box)[1],
-                                    "the reference window's title drawn")
+        def drawn_title():
+            # Drawn once its buttons stand right of the title: a frame still being drawn (seen
+            # under load) reads as one run of ink across the whole bar.
+            _, title, buttons = read_title_bar(shot_of(), whole, client_box)
+            return title if buttons else None
+
+        title = harness.wait_steady(drawn_title, "the reference window's title drawn with its buttons")
         return title_width(title)
     finally:
         process.terminate()
         process.wait()
-
-
-def sentinel_press(button, origin):
-    """harness.sentinel_press on a Wayland window whose client area stands at `origin` (the bus
-    knows a control's place only within its window): once the program has shown the button
-    pressed and let go, it has taken the input before, and a check that it changed nothing holds."""
-    left, top, width, height = harness.box(button)
-    x, y = origin[0] + left + width // 2, origin[1] + top + height // 2
-    on_screen("mousemove", str(x), str(y), "sleep", "0.1", "mousedown", "1")
-    wait_until(lambda: harness.has_state(button, "pressed"), "the sentinel press")
-    on_screen("mousemove", str(x), str(y - height), "sleep", "0.1", "mouseup", "1")
-    wait_until(lambda: not harness.has_state(button, "pressed"), "the sentinel release")
 
 
 class KWinScripts:
@@ -520,19 +474,14 @@ def kwin_wayland_run(checks, desktop, compositor, exe):
     scripts = KWinScripts(desktop, compositor.log)
     game, app, main_node = harness.start_game(desktop, exe)
     # The window descriptions' sizes, as KWin reports them at scale 1.
-    MAIN, NOTEPAD, INFO = (tuple(s) for s in (wm.MAIN_SIZE, wm.NOTEPAD_SIZE, wm.INFO_SIZE))
+    MAIN, NOTEPAD, INFO = MAIN_SIZE, NOTEPAD_SIZE, INFO_SIZE
     windows = wait_until(lambda: (w := scripts.windows()) and ("Quorvant", MAIN) in w and w,
                          "KWin to manage the main window")
     main = windows[("Quorvant", MAIN)]
 
-    def box_of(node):
-        """A control's place on the screen: on Wayland the bus knows it only within its window."""
-        left, top, width, height = harness.box(node)
-        return main["client"][0] + left, main["client"][1] + top, width, height
-
     def click_node(node):
-        left, top, width, height = box_of(node)
-        click_at(left + width // 2, top + height // 2)
+        # On Wayland the bus knows a control's place only within its window.
+        harness.click(node, offset=main["client"][:2], display=SCREEN_DISPLAY)
 
     checks.expect(main["maximizable"] is False, f"KWin offers no maximise for the main window "
                                                 f"(maximizable {main['maximizable']}, minimizable {main['minimizable']})")
@@ -562,10 +511,13 @@ def kwin_wayland_run(checks, desktop, compositor, exe):
     _, title, _ = read_title_bar(notepad_shot, notepad["whole"], notepad["client"])
     print(f"known, left to the desktop: Breeze draws the notepad's title {title_width(title)} px wide in its 168 px")
 
-    player = wm.Player(app)
+    player = Player(app)
     before = [player.letter(k) for k in range(4)]
     click_node(harness.control(main_node, "XXXX", "push button"))
-    sentinel_press(harness.control(harness.control(app, "Informatie..."), "Sluiten", "push button"), info["client"])
+    sluiten = harness.control(harness.control(app, "Informatie..."), "Sluiten", "push button")
+    checks.check(harness.sentinel_press(sluiten, offset=info["client"][:2], display=SCREEN_DISPLAY),
+                 "the program did not show the information window's 'Sluiten' pressed and let go by the pointer:"
+                 " what follows does not prove that the click before it changed nothing")
     windows = scripts.windows()
     info = windows.get(("Informatie...", INFO))
     main = windows[("Quorvant", MAIN)]
@@ -579,7 +531,7 @@ def kwin_wayland_run(checks, desktop, compositor, exe):
     _, _, buttons = read_title_bar(shot, info["whole"], info["client"])
     if buttons:
         strip = title_bar(shot, info["whole"], info["client"])
-        click_at((buttons[-1][0] + buttons[-1][1]) // 2, strip[1] + strip[3] // 2)
+        harness.click((buttons[-1][0], strip[1], buttons[-1][1] - buttons[-1][0] + 1, strip[3]), display=SCREEN_DISPLAY)
     wait_until(lambda: ("Informatie...", INFO) not in scripts.windows(),
                "the information window to close by its close box")
     keys_back(main_node)
@@ -603,9 +555,9 @@ def kwin_wayland_run(checks, desktop, compositor, exe):
         _, _, boxes = read_title_bar(shot_now, message["whole"], message["client"])
         strip = title_bar(shot_now, message["whole"], message["client"])
         if boxes:
-            click_at((boxes[-1][0] + boxes[-1][1]) // 2, strip[1] + strip[3] // 2)
+            harness.click((boxes[-1][0], strip[1], boxes[-1][1] - boxes[-1][0] + 1, strip[3]), display=SCREEN_DISPLAY)
 
-    message, row, name = play_until_message(player, click_node, opened, close_box)
+    message, row, name = message_before_row_12(player, click_node, opened, close_box)
     print(f"KWin placed {name} ({message['caption']!r}): whole window {message['whole']}, "
           f"client area {message['client']}")
     close_box(message)
@@ -635,39 +587,32 @@ def kwin_wayland_run(checks, desktop, compositor, exe):
 SHOTS = os.environ.get("QUORVANT_SHOTS")
 
 
-class Controls(wm.Controls):
-    """wm's controls, clicked through the screen the player sees (the nested compositor's window)."""
-
-    def click(self, node):
-        click(self, node)
-
-
 def x11_run(checks, desktop, desk, exe, name):
     """The program on an X server with the desktop's window manager: the X11 desktops, and mutter's
     XWayland, where the program goes by itself."""
     watch = MappingWatch(desktop)
     game, app, main_node = harness.start_game(desktop, exe)
-    hoofd = wait_until(lambda: client("Quorvant", wm.MAIN_SIZE), "the main window", fatal=False)
+    hoofd = wait_until(lambda: client("Quorvant", MAIN_SIZE), "the main window", fatal=False)
     if hoofd is None and desk.wayland:
         fail(f"the main window is not on the compositor's XWayland ({os.environ['DISPLAY']}): the program runs "
              "as a Wayland program, where the compositor draws no frame and Qt draws its own")
     wait_until(lambda: hoofd and prop(hoofd, "_NET_FRAME_EXTENTS"), "the main window's frame")
-    controls = Controls(app, hoofd)
+    controls = Controls(app, hoofd, display=SCREEN_DISPLAY)
     area = work_area()
-    asked = "_NET_REQUEST_FRAME_EXTENTS" in (prop("root", "_NET_SUPPORTED") or "")
-    print(f"{name}: work area {area}; the window manager {'offers' if asked else 'does not offer'} "
+    told = frames_told()
+    print(f"{name}: work area {area}; the window manager {'offers' if told else 'does not offer'} "
           "_NET_REQUEST_FRAME_EXTENTS")
-    check_placed(checks, hoofd, area, "Quorvant")
-    wm.check_fixed_size(checks, hoofd)
+    check_placed(checks, hoofd, area, "Quorvant", where_asked=told)
+    check_fixed_size(checks, hoofd)
 
-    controls.click(controls.named("Elimineer", "push button", root=main_node))
-    streep = wait_until(lambda: client("Elimineer...", wm.NOTEPAD_SIZE), "the notepad after Elimineer")
+    harness.click(controls.named("Elimineer", "push button", root=main_node), controls.scale, display=SCREEN_DISPLAY)
+    streep = wait_until(lambda: client("Elimineer...", NOTEPAD_SIZE), "the notepad after Elimineer")
     wait_until(lambda: prop(streep, "_NET_FRAME_EXTENTS"), "the notepad's frame")
-    check_placed(checks, streep, area, "Elimineer...", corner=wm.NOTEPAD_CORNER)
-    controls.click(controls.named("Info", "push button", root=main_node))
-    info = wait_until(lambda: client("Informatie...", wm.INFO_SIZE), "the information window after Info")
+    check_placed(checks, streep, area, "Elimineer...", corner=NOTEPAD_CORNER, where_asked=told)
+    harness.click(controls.named("Info", "push button", root=main_node), controls.scale, display=SCREEN_DISPLAY)
+    info = wait_until(lambda: client("Informatie...", INFO_SIZE), "the information window after Info")
     wait_until(lambda: prop(info, "_NET_FRAME_EXTENTS"), "the information window's frame")
-    check_placed(checks, info, area, "Informatie...")
+    check_placed(checks, info, area, "Informatie...", where_asked=told)
     frames = {caption(w): MappingWatch.whole(w) for w in (hoofd, streep, info)}
     if desk.wayland:
         bars = {caption(w): (frame(w), geometry(w)) for w in (hoofd, streep, info)}
@@ -679,12 +624,12 @@ def x11_run(checks, desktop, desk, exe, name):
     # Shown since: every move that followed a first mapping has been made by now.
     check_first_mapping(checks, watch, frames)
     # Closed and shown again, each window stands where it stood.
-    for caption_of, window, size, button in (("Informatie...", info, wm.INFO_SIZE, "Info"),
-                                             ("Elimineer...", streep, wm.NOTEPAD_SIZE, "Elimineer")):
+    for caption_of, window, size, button in (("Informatie...", info, INFO_SIZE, "Info"),
+                                             ("Elimineer...", streep, NOTEPAD_SIZE, "Elimineer")):
         first = frame(window)
         run("wmctrl", "-i", "-c", window)
         wait_until(lambda: client(caption_of) is None, f"{caption_of} to close")
-        controls.click(controls.named(button, "push button", root=main_node))
+        harness.click(controls.named(button, "push button", root=main_node), controls.scale, display=SCREEN_DISPLAY)
         again = wait_until(lambda: client(caption_of, size), f"{caption_of} again")
         wait_until(lambda: prop(again, "_NET_FRAME_EXTENTS"), f"{caption_of}'s frame again")
         # Once framed the program checks the place and moves the window only where it is not in place.
@@ -694,7 +639,7 @@ def x11_run(checks, desktop, desk, exe, name):
         run("wmctrl", "-i", "-c", again)
         wait_until(lambda: client(caption_of) is None, f"{caption_of} to close")
 
-    check_message(checks, controls, wm.Player(app), hoofd, main_node, area)
+    check_message(checks, controls, Player(app), hoofd, main_node, area)
     check_stretch_refused(checks, controls, hoofd, app)
     desktop.check_running(game)
 

@@ -15,15 +15,15 @@ Exit 77 only when openbox, those tools or the bus packages are missing.
 """
 
 import collections
-import random
-import re
 import subprocess
 import sys
 
 import harness
+from desktopchecks import (INFO_SIZE, MAIN_SIZE, MESSAGES, NOTEPAD_CORNER, NOTEPAD_SIZE, Controls, check_fixed_size,
+                           check_modal, check_placed, row_number, sentinel)
 from harness import (above, caption, client, fail, frame, geometry, prop, run, scaled, taskbar_entries, wait_until,
                      windows, work_area)
-from scoring import CODES, LETTERS, score
+from player import Player, result_messages
 
 TOOLS = ("openbox", "xprop", "xwininfo", "xdotool", "wmctrl", "import")
 
@@ -36,112 +36,6 @@ DESKTOPS = {
     "scale-2": Desktop(2, (1280, 1024), 0, everything=False, messages=False),
     "small": Desktop(1, (800, 600), 0, everything=False, messages=False),
 }
-
-# The designed outer corner of the notepad and the client sizes of the windows, in the pixels of
-# the window descriptions; on the screen they are multiplied by the scale factor.
-NOTEPAD_CORNER = (731, 102)
-MAIN_SIZE = (461, 556)
-INFO_SIZE = (450, 357)
-NOTEPAD_SIZE = (168, 546)
-# The two result messages, told apart from the main window (same caption) by their client size.
-MESSAGES = {(241, 100): "GoedDlg", (385, 194): "UitdagingDlg"}
-
-
-class Controls:
-    """The program's controls where it says they are, in the screen's pixels: the main window's
-    scale on the screen turns the bus's extents, in Qt's own pixels, into those."""
-
-    def __init__(self, app, main_window_id):
-        self.app = app
-        main = harness.control(app, "Quorvant", "frame")
-        self.scale = geometry(main_window_id)[2] / harness.box(main)[2]
-
-    def box(self, node):
-        """(left, top, width, height) of `node` in screen pixels."""
-        return harness.box(node, self.scale)
-
-    def named(self, name, role=None, root=None, description=None):
-        return harness.control(root or self.app, name, role, description)
-
-    def click(self, node):
-        harness.click(node, self.scale)
-
-
-def expected_start(length, area_start, area_length, wanted):
-    """Where a window of `length` should start along one direction: `wanted` (its designed or centred
-    place) moved in just far enough to lie inside the area, or the area's start when it is larger."""
-    if length >= area_length:
-        return area_start
-    return min(max(wanted, area_start), area_start + area_length - length)
-
-
-def check_placed(checks, window, area, name, corner=None, where_asked=True):
-    """The whole window, frame included, on the work area: centred within 1 px (or, for `corner`,
-    at that designed outer corner), moved in just far enough where that would leave the area, its
-    top-left corner inside when it is larger than the area; and (`where_asked`) mapped where it was
-    asked to be, so it did not jump after it appeared."""
-    left, top, width, height = frame(window)
-    if corner is None:
-        wanted = (area[0] + (area[2] - width) / 2, area[1] + (area[3] - height) / 2)
-    else:
-        wanted = corner
-    want = (expected_start(width, area[0], area[2], wanted[0]),
-            expected_start(height, area[1], area[3], wanted[1]))
-    off = max(abs(left - want[0]), abs(top - want[1]))
-    checks.expect(off <= 1, f"{name!r}: whole window {width}x{height} at {left},{top}; expected at "
-                            f"{want[0]:g},{want[1]:g} on the work area {area[2]}x{area[3]} at {area[0]},{area[1]}"
-                            f" (off {off:g} px)")
-    fits = [width <= area[2], height <= area[3]]
-    inside = [area[0] <= left and left + width <= area[0] + area[2], area[1] <= top and top + height <= area[1] + area[3]]
-    corner_inside = area[0] <= left < area[0] + area[2] and area[1] <= top < area[1] + area[3]
-    checks.expect(corner_inside and all(i or not f for i, f in zip(inside, fits)),
-                  f"{name!r}: no part of it outside the work area where it fits, its top-left corner inside"
-                  f" (right edge {left + width}, bottom edge {top + height})")
-    if not where_asked:
-        return
-    asked = re.search(r"user specified location: (-?\d+), (-?\d+)", run("xprop", "-id", window, "WM_NORMAL_HINTS"))
-    x, y, _, _ = geometry(window)
-    checks.expect(asked is not None and (int(asked.group(1)), int(asked.group(2))) == (x, y),
-                  f"{name!r}: mapped where it was asked to be ({asked and asked.group(0)}; client {x},{y})")
-
-
-def check_fixed_size(checks, window, label=None):
-    name = label or caption(window)
-    low, high = harness.size_hints(window)
-    size = geometry(window)[2:]
-    checks.expect(low is not None and low == high == size,
-                  f"{name!r} cannot be resized: min {low} max {high} size {size}")
-
-
-def check_modal(checks, controls, dialog, accessible, main, label=None):
-    """The modal window `dialog` (`accessible` on the bus) is owned by the main window, modal to
-    the window manager, and stays above the main window after a click on that."""
-    name = label or caption(dialog)
-    owner = prop(dialog, "WM_TRANSIENT_FOR") or ""
-    checks.expect(main in [hex(int(w, 16)) for w in re.findall(r"0x[0-9a-f]+", owner)],
-                  f"{name!r} is transient for the main window ({owner})")
-    checks.expect("_NET_WM_STATE_MODAL" in (prop(dialog, "_NET_WM_STATE") or ""),
-                  f"{name!r} is modal to the window manager")
-    controls.click(row_number(controls, "1"))
-    # openbox has handled a click before it lets the program have it; once the program has had
-    # the next, openbox has restacked for this one.
-    sentinel(checks, controls, accessible)
-    checks.expect(above(dialog, main), f"{name!r} stays above the main window after a click on it")
-
-
-def sentinel(checks, controls, modal):
-    """After input that the modal window `modal` blocks: its "Sluiten" pressed and let go off it,
-    which the program must show, so that it has taken the input before."""
-    button = controls.named("Sluiten", "push button", root=modal)
-    checks.check(harness.sentinel_press(button, controls.scale),
-                 f"the program did not show {modal.name!r}'s 'Sluiten' pressed and let go by the pointer"
-                 " (a window over it?): what follows does not prove that the input before it changed nothing")
-
-
-def row_number(controls, number):
-    """A row number of the board: a label that reacts to nothing, left of the notepad's place."""
-    return controls.named(number, "label", description="")
-
 
 def check_no_false_default(checks, controls, state, windows_and_default):
     """In `state`, for each (accessible window, its X window, the button named as its default, or
@@ -205,7 +99,7 @@ def check_default_frames(checks, controls, main, hoofd, notepad_id):
         ("the main window active again", row_number(controls, "1"), both, lambda: harness.has_state(main, "active")),
     ]
     for state, node, expected, taken in steps:
-        controls.click(node)
+        harness.click(node, controls.scale)
         if taken is not None:
             wait_until(taken, f"the program to show the click {state}")
         shot = check_no_false_default(checks, controls, state, expected)
@@ -235,21 +129,21 @@ def check_notepad_blocked(checks, controls, main, notepad_id):
     harness.press(controls.named("A naar In", "push button", root=notepad))
     wait_until(lambda: letters().get("In, rij A") == "A", "A in the notepad's In column")
     before = letters()
-    controls.click(controls.named("Info", "push button", root=main))
+    harness.click(controls.named("Info", "push button", root=main), controls.scale)
     info = wait_until(lambda: client("Informatie..."), "the information window over the notepad")
     modal = controls.named("Informatie...", root=app)
     help_text = harness.find(modal, role="text")
     inputs = [
-        ("a click on the middle B", lambda: controls.click(controls.named("B", "label", root=notepad))),
-        ("a click on C naar Uit", lambda: controls.click(controls.named("C naar Uit", "push button", root=notepad))),
-        ("a click on A naar In", lambda: controls.click(controls.named("A naar In", "push button", root=notepad))),
-        ("a click on Herstel", lambda: controls.click(controls.named("Herstel", "push button", root=notepad))),
+        ("a click on the middle B", lambda: harness.click(controls.named("B", "label", root=notepad), controls.scale)),
+        ("a click on C naar Uit", lambda: harness.click(controls.named("C naar Uit", "push button", root=notepad), controls.scale)),
+        ("a click on A naar In", lambda: harness.click(controls.named("A naar In", "push button", root=notepad), controls.scale)),
+        ("a click on Herstel", lambda: harness.click(controls.named("Herstel", "push button", root=notepad), controls.scale)),
         # Keys as the player types them after a click on the notepad: an unblocked notepad would
         # take them, Tab Tab from its "Sluiten" to its first In button and Space pressing it. The
         # modal window takes them instead: from its help text, Tab Tab comes back there, and the
         # Space goes into the text.
         ("Tab, Tab and Space after a click on the notepad",
-         lambda: (controls.click(help_text), controls.click(controls.named("D", "label", root=notepad)),
+         lambda: (harness.click(help_text, controls.scale), harness.click(controls.named("D", "label", root=notepad), controls.scale),
                   run("xdotool", "key", "--delay", "100", "Tab", "Tab", "space"))),
     ]
     for what, act in inputs:
@@ -265,92 +159,28 @@ def check_notepad_blocked(checks, controls, main, notepad_id):
     harness.press(controls.named("Herstel", "push button", root=notepad))
 
 
-class Player:
-    """Plays through the AT-SPI bus: steps the input row to a guess, presses "Geef een
-    beoordeling", reads the row's score, and keeps the codes that still fit."""
-
-    def __init__(self, app):
-        self.app = app
-        nodes = list(harness.walk(app))
-        by_name = {n.name: n for n in nodes if n.name}
-        by_description = {n.description: n for n in nodes if n.description}
-        self.cells = [by_name[f"Invoer positie {k}"] for k in range(1, 5)]
-        self.up = [by_name[f"Letter {k} omhoog"] for k in range(1, 5)]
-        self.down = [by_name[f"Letter {k} omlaag"] for k in range(1, 5)]
-        self.geef = by_name["Geef een beoordeling"]
-        self.nieuw = by_name["Nieuw"]
-        self.scores = {r: (by_description[f"zwart, rij {r}"], by_description[f"wit, rij {r}"])
-                       for r in range(1, 13)}
-
-    def letter(self, k):
-        return harness.text_of(harness.fresh(self.cells[k]))
-
-    def enter(self, guess):
-        for k, target in enumerate(guess):
-            while (now := self.letter(k)) != target:
-                steps = (LETTERS.index(target) - LETTERS.index(now)) % 12
-                harness.press(self.up[k] if steps <= 6 else self.down[k])
-                # Qt presses a button some time after the action: one step at a time.
-                harness.wait_until(lambda: self.letter(k) != now, f"input position {k + 1} to step")
-
-    def score_of(self, row):
-        digits = [harness.fresh(node).name.strip() for node in self.scores[row]]
-        return tuple(int(d) for d in digits) if all(digits) else None
-
-    def new_game(self):
-        harness.press(self.nieuw)
-        harness.wait_until(lambda: self.score_of(1) is None, "an empty board after Nieuw")
-
-
-def separating_guess(possible):
-    """A code that is none of the few `possible` ones and scores each of them differently: after
-    it exactly one is left and the guess was wrong, which is when the challenge opens."""
-    if not 2 <= len(possible) <= 8:
-        return None
-    return next((g for g in CODES if g not in possible and len({score(g, c) for c in possible}) == len(possible)),
-                None)
-
-
 def play_for_messages(checks, controls, hoofd, area, everything):
     """Plays games until each result message has opened; checks each one on its first showing."""
-    player = Player(controls.app)
-    sizes = {tuple(scaled(v, controls.scale) for v in size): size for size in MESSAGES}
     seen = set()
-    pick = random.Random(2005)  # a consistent guess at random narrows faster than the first in order
-    for game in range(4):
-        if game:
-            player.new_game()
-        possible = CODES
-        for row in range(1, 13):
-            guess = (row < 12 and (385, 194) not in seen and separating_guess(possible)) or pick.choice(possible)
-            player.enter(guess)
-            harness.press(player.geef)
-            result = harness.wait_until(lambda: player.score_of(row), f"the score of row {row}")
-            possible = [c for c in possible if score(guess, c) == result]
-            if result == (4, 0):
-                expected = (241, 100)
-            elif len(possible) == 1 and row < 12:
-                expected = (385, 194)
-            else:
-                continue
-            on_screen = next(s for s, size in sizes.items() if size == expected)
-            message = wait_until(lambda: client("Quorvant", on_screen), f"{MESSAGES[expected]} after row {row}")
-            wait_until(lambda: prop(message, "_NET_FRAME_EXTENTS"), "the message's frame")
-            if expected not in seen:
-                seen.add(expected)
-                print(f"{MESSAGES[expected]} opened after row {row} of game {game + 1} (guess {guess})")
-                check_placed(checks, message, area, MESSAGES[expected])
-                if everything:
-                    check_fixed_size(checks, message, MESSAGES[expected])
-                    check_modal(checks, controls, message, controls.named("Quorvant", "dialog"), hoofd,
-                                MESSAGES[expected])
-            run("wmctrl", "-i", "-c", message)
-            wait_until(lambda: client("Quorvant", on_screen) is None, f"{MESSAGES[expected]} to close")
-            if result == (4, 0):
-                break
+
+    def opened(size):
+        return client("Quorvant", size)
+
+    for message, name, row in result_messages(Player(controls.app), harness.press, opened, controls.scale):
+        wait_until(lambda: prop(message, "_NET_FRAME_EXTENTS"), "the message's frame")
+        size = geometry(message)[2:]
+        if name not in seen:
+            seen.add(name)
+            print(f"{name} opened after row {row}")
+            check_placed(checks, message, area, name)
+            if everything:
+                check_fixed_size(checks, message, name)
+                check_modal(checks, controls, message, controls.named("Quorvant", "dialog"), hoofd, name)
+        run("wmctrl", "-i", "-c", message)
+        wait_until(lambda: client("Quorvant", size) is None, f"{name} to close")
         if len(seen) == len(MESSAGES):
             return
-    fail(f"only {sorted(MESSAGES[s] for s in seen)} opened in four games")
+    fail(f"only {sorted(seen)} opened in four games")
 
 
 def main():
@@ -377,7 +207,7 @@ def main():
         check_fixed_size(checks, hoofd)
 
         # The notepad: its designed outer corner, moved in where the screen is too small for it.
-        controls.click(controls.named("Elimineer", "push button", root=main_window))
+        harness.click(controls.named("Elimineer", "push button", root=main_window), controls.scale)
         streep = wait_until(lambda: client("Elimineer...", tuple(scaled(v, s) for v in NOTEPAD_SIZE)),
                             "the notepad after Elimineer")
         wait_until(lambda: prop(streep, "_NET_FRAME_EXTENTS"), "the notepad's frame")
@@ -386,7 +216,7 @@ def main():
         print(f"the notepad's whole window (left, top, width, height): {frame(streep)}")
 
         # The information window, centred on the work area.
-        controls.click(controls.named("Info", "push button", root=main_window))
+        harness.click(controls.named("Info", "push button", root=main_window), controls.scale)
         info = wait_until(lambda: client("Informatie...", tuple(scaled(v, s) for v in INFO_SIZE)),
                           "the information window after Info")
         wait_until(lambda: prop(info, "_NET_FRAME_EXTENTS"), "the information window's frame")
@@ -415,26 +245,26 @@ def main():
         wait_until(lambda: client("Informatie...") is None, "the information window to close by its close box")
         check_fixed_size(checks, streep)
         checks.expect(prop(streep, "WM_TRANSIENT_FOR") is None, "'Elimineer...' has no owner window")
-        controls.click(row_number(controls, "1"))
+        harness.click(row_number(controls, "1"), controls.scale)
         wait_until(lambda: above(hoofd, streep), "the main window above the notepad after a click on it", 5)
         checks.expect(True, "'Elimineer...' goes behind the main window when the main window is clicked")
-        controls.click(controls.named("Elimineer", "push button", root=main_window))
+        harness.click(controls.named("Elimineer", "push button", root=main_window), controls.scale)
         wait_until(lambda: above(streep, hoofd), "the notepad in front again after Elimineer", 5)
         checks.expect(True, "'Elimineer' brings the notepad to the front again")
         run("wmctrl", "-i", "-c", streep)
         wait_until(lambda: client("Elimineer...") is None, "the notepad to close by its close box")
 
         # While a modal window is open the main window takes no input: Elimineer brings up nothing.
-        controls.click(controls.named("Info", "push button", root=main_window))
+        harness.click(controls.named("Info", "push button", root=main_window), controls.scale)
         info = wait_until(lambda: client("Informatie..."), "the information window again")
-        controls.click(controls.named("Elimineer", "push button", root=main_window))
+        harness.click(controls.named("Elimineer", "push button", root=main_window), controls.scale)
         sentinel(checks, controls, controls.named("Informatie...", root=controls.app))
         shown = harness.find(harness.fresh(controls.app), name="Elimineer...", showing=True) is not None
         checks.expect(not shown and client("Elimineer...") is None,
                       f"a click on Elimineer does nothing while Info is open (the notepad shown: {shown})")
         run("wmctrl", "-i", "-c", info)
         wait_until(lambda: client("Informatie...") is None, "the information window to close again")
-        controls.click(controls.named("Elimineer", "push button", root=main_window))
+        harness.click(controls.named("Elimineer", "push button", root=main_window), controls.scale)
         streep = wait_until(lambda: client("Elimineer..."), "the notepad after Elimineer, Info closed")
         wait_until(lambda: prop(streep, "_NET_FRAME_EXTENTS"), "the notepad's frame again")
         checks.expect(frame(streep)[:2] == corner, "'Elimineer...' reopens where it was")

@@ -29,7 +29,7 @@ void KnopOp(QWidget* widget, QPoint at, Qt::MouseButton knop) {
     QTest::mouseClick(widget->window()->windowHandle(), knop, Qt::NoModifier, widget->mapTo(widget->window(), at));
 }
 
-class EnkeleLusTest : public VenstersTest {
+class SingleLoopTest : public VenstersTest {
 protected:
     QPlainTextEdit* HelpTekst() const { return qobject_cast<QPlainTextEdit*>(WidgetOf(*DlgBox1->Memo1)); }
 
@@ -47,7 +47,7 @@ protected:
 // Guards the one level of suspension: a modal window opened from a click inside another would
 // run its loop where none can run. It is refused with the platform's report, and both the
 // window that waits and the game go on.
-TEST_F(EnkeleLusTest, aModalWindowAskedForWhileAnotherWaitsIsRefusedAndReported) {
+TEST_F(SingleLoopTest, aModalWindowAskedForWhileAnotherWaitsIsRefusedAndReported) {
     GezienBericht gezien;
     bool nogOpen = false;
     InInformatie([&] {
@@ -72,7 +72,7 @@ TEST_F(EnkeleLusTest, aModalWindowAskedForWhileAnotherWaitsIsRefusedAndReported)
 // Guards the help text's roads into a loop of Qt's own (a menu's exec(), a drag's): the scroll
 // bar's menu and a drag of the selected text would hang the page. The text's own edit menu pops
 // up without a loop and stays.
-TEST_F(EnkeleLusTest, theHelpTextStartsNoLoopFromAClickInInformatie) {
+TEST_F(SingleLoopTest, theHelpTextStartsNoLoopFromAClickInInformatie) {
     const std::string tekst = DlgBox1->Memo1->Text();
     const struct {
         const char* wat;

@@ -20,7 +20,7 @@ namespace {
 // Guards the table of a window against a gap (a place given twice in a table of places leaves
 // another empty) and a control named twice: Qt would be handed a null widget, or a tab loop
 // that skips controls. Both are refused with the window and the entry named; a sound order is taken.
-TEST(TabVolgordeTest, aGapOrARepeatInTheTabOrderIsRefusedWhenTheWindowIsBuilt) {
+TEST(TabOrderTest, aGapOrARepeatInTheTabOrderIsRefusedWhenTheWindowIsBuilt) {
     forms::TApplication application;
     application.Initialize();
     forms::TForm venster(application, {.Name = "Proef", .ClientWidth = 100, .ClientHeight = 100});

@@ -17,7 +17,7 @@ using namespace venstertest;
 
 namespace {
 
-class FoutvensterTest : public VenstersTest {};
+class ErrorBoxTest : public VenstersTest {};
 
 QMessageBox* OpenBox() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -28,7 +28,7 @@ QMessageBox* OpenBox() {
     return nullptr;
 }
 
-TEST_F(FoutvensterTest, boxStaysOpenWhenItsHiddenOwnerGoes) {
+TEST_F(ErrorBoxTest, boxStaysOpenWhenItsHiddenOwnerGoes) {
     for (const bool hidden : {false, true}) {
         SCOPED_TRACE(hidden ? "owner hidden" : "owner shown");
         auto* owner = new QWidget;

@@ -33,7 +33,7 @@ std::string Gelezen(std::vector<Placed> objecten) {
 
 // Each case a layout of the game's windows, its objects out of order: the tree gives them in
 // the order they were made, which only happens to be the reading order today.
-TEST(Leesvolgorde, linesFromTheTopEachFromTheLeft) {
+TEST(ReadingOrderTest, linesFromTheTopEachFromTheLeft) {
     const Geval gevallen[] = {
         // A scored row: the cells (top 8, 28 high), the digits three pixels lower and narrower,
         // and the count beside the next row, below them.

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvant developers
-"""What the desktop tests and the Windows tests share: a private desktop, and the player's own
-channels to read and drive the real program on it.
+"""What the desktop tests, the Windows tests and the scripts share: a private desktop, and the
+player's own channels to read and drive the real program on it.
 
 A Desktop starts, each of its own and each optional: an X server (through
 scripts/xvfb-run-quorvant.sh, the project's one start of Xvfb), a D-Bus session bus with the
@@ -16,8 +16,8 @@ packages end a test with exit code 77 (skip).
         harness.wait_until(lambda: harness.find(app, name="Aantal rij 2"), "row 2's count")
         shot = harness.Screenshot()                               # the screen, as pixels
 
-The tests find this module through PYTHONPATH, which CTest sets for them (tests/CMakeLists.txt);
-run one by hand with `ctest --preset normal -R NAME`. As a command it runs COMMAND on a desktop
+The tests find this module through PYTHONPATH, which CTest sets for them (tests/CMakeLists.txt),
+and the scripts set for themselves; run a test by hand with `ctest --preset normal -R NAME`. As a command it runs COMMAND on a desktop
 of its own and ends with it (scripts/windows-wine.sh takes its Wine session's display so):
 
     harness.py [--screen WIDTHxHEIGHT] [--openbox] COMMAND [ARGS...]
@@ -35,7 +35,7 @@ import time
 
 SKIP = 77
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-XVFB_RUN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "xvfb-run-quorvant.sh")
+XVFB_RUN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "xvfb-run-quorvant.sh")
 SETUP_HINT = "scripts/setup.sh installs the Debian packages"
 
 
@@ -600,25 +600,56 @@ def box(node, scale=1):
     return tuple(scaled(v, scale) for v in (extents.x, extents.y, extents.width, extents.height))
 
 
-def click(node, scale=1):
-    """A left click in the middle of `node`, by the X pointer, as the user makes it."""
-    left, top, width, height = box(node, scale)
-    run("xdotool", "mousemove", "--sync", str(left + width // 2), str(top + height // 2), "click", "1")
+def xdotool(*argv, display=None):
+    """An xdotool action on this process's X server, or on `display` where the player's pointer
+    and keyboard are another server's (the one that shows a nested compositor)."""
+    env = None if display is None else dict(os.environ, DISPLAY=display)
+    subprocess.run(["xdotool", *map(str, argv)], env=env, capture_output=True, check=False)
 
 
-def sentinel_press(button, scale=1):
+def place(target, scale=1, offset=(0, 0)):
+    """(left, top, width, height) on the screen of `target`: an accessible (see box), or a box
+    already in the screen's pixels; `offset` is added where the bus knows places only within the
+    window (on Wayland): where the window's client area stands on the screen."""
+    left, top, width, height = target if isinstance(target, tuple) else box(target, scale)
+    return left + offset[0], top + offset[1], width, height
+
+
+def pointer_to(target, scale, offset, display, *then, below=0):
+    """Moves the X pointer to the middle of `target` (see place), `below` pixels lower, and does
+    `then` there (xdotool's click, mousedown or mouseup)."""
+    left, top, width, height = place(target, scale, offset)
+    x, y = left + width // 2, top + height // 2 + below
+    if display is None:
+        xdotool("mousemove", "--sync", x, y, *then)
+    else:
+        # Not --sync, which on the host of a nested compositor waits for a motion that never comes
+        # when the pointer is already there; the pause lets the compositor see it arrive.
+        xdotool("mousemove", x, y, "sleep", "0.1", *then, display=display)
+
+
+def click(target, scale=1, offset=(0, 0), display=None):
+    """A left click in the middle of `target` by the X pointer, as the player makes it: an
+    accessible, whose extents the bus gives in Qt's own pixels and `scale` (the screen's pixels
+    per Qt pixel) turns into the screen's, or a box on the screen; `offset` and `display` as in
+    place and xdotool."""
+    pointer_to(target, scale, offset, display, "click", "1")
+
+
+def sentinel_press(button, scale=1, offset=(0, 0), display=None):
     """Presses `button` with the pointer and lets go off it, so that it is not clicked, and waits
     until the program has reported it pressed and then released. The program takes its X input
     in order, so it has then taken every click and key sent before: a check that such input
     changed nothing follows this, and so cannot pass before the input has landed. Returns
     whether the program showed both; when not (a window over the button, or the input before it
-    never taken), that check proves nothing, and the caller reports it."""
-    left, top, width, height = box(button, scale)
+    never taken), that check proves nothing, and the caller reports it. `scale`, `offset` and
+    `display` as in click."""
     pressed = lambda: has_state(button, "pressed")  # noqa: E731
-    run("xdotool", "mousemove", "--sync", str(left + width // 2), str(top + height // 2), "mousedown", "1")
+    pointer_to(button, scale, offset, display, "mousedown", "1")
     seen = wait_until(pressed, "the press", fatal=False)
     # Released above it, outside: a button clicks only when released over itself.
-    run("xdotool", "mousemove", "--sync", str(left + width // 2), str(top - 8), "mouseup", "1")
+    height = place(button, scale)[3]
+    pointer_to(button, scale, offset, display, "mouseup", "1", below=-(height // 2 + 8))
     return bool(seen) and bool(wait_until(lambda: not pressed(), "the release", fatal=False))
 
 
