@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@
 #include "forms/Form.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/WidgetAccess.h"
+
+// Rectangles and points as a failure names them.
+void PrintTo(const QRect& r, std::ostream* os) { *os << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y(); }
+void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
 
 namespace {
 
