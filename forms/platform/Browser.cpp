@@ -14,6 +14,15 @@ namespace forms {
 
 namespace {
 
+// As on Linux, in the faces the page embeds: the Liberation ones cut to the page's characters,
+// which their licence asks to carry another name.
+constexpr StandIn kStandIns[] = {
+    {"MS Sans Serif", "Quorvant Sans"},
+    {"Small Fonts", "Quorvant Sans"},
+    {"Times New Roman", "Quorvant Serif"},
+    {"Verdana", "DejaVu Sans"},
+};
+
 class BrowserPlatform final : public Platform {
 public:
     void Started() override {
@@ -21,11 +30,9 @@ public:
         browser::MirrorAccessibility();
     }
 
-    // The page embeds the Liberation faces cut to its characters, which their licence asks to
-    // carry another name.
     void InstallFonts() override {
         browser::AddStandInFonts();
-        InsertStandIns("Quorvant Sans", "Quorvant Serif");
+        InsertStandIns(kStandIns);
     }
 
     // The title bar and border that Qt's compositor draws, from the window's style.

@@ -14,13 +14,21 @@ namespace forms {
 
 namespace {
 
+// Metric-compatible or close free families from Debian's font packages, which the Debian
+// package depends on (tests/install reads this table).
+constexpr StandIn kStandIns[] = {
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Small Fonts", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Verdana", "DejaVu Sans"},
+};
+
 // The X11 requests answer for themselves: on any Qt platform but xcb they do nothing.
 class LinuxPlatform final : public Platform {
 public:
     const char* QtPlatformChoice() override { return wayland::PreferXWayland() ? "xcb" : nullptr; }
 
-    // Metric-compatible or close free families from Debian's font packages.
-    void InstallFonts() override { InsertStandIns("Liberation Sans", "Liberation Serif"); }
+    void InstallFonts() override { InsertStandIns(kStandIns); }
 
     // A Wayland compositor places every window itself; a client cannot.
     bool PlacesWindows() override { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }

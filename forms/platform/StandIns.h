@@ -5,10 +5,17 @@
 
 #include "forms/Private.h"
 
+#include <span>
+
 namespace forms {
 
-// Tells Qt to draw each Windows family the windows name in a metric-compatible or close free
-// family: `sans` for the sans-serif ones, `serif` for Times New Roman, DejaVu Sans for Verdana.
-void InsertStandIns(const char* sans, const char* serif);
+// A Windows family the windows name, and the free family drawn in its place.
+struct StandIn {
+    const char* original;
+    const char* family;
+};
+
+// Tells Qt to draw each family of `table` in its stand-in.
+void InsertStandIns(std::span<const StandIn> table);
 
 }  // namespace forms
