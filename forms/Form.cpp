@@ -359,7 +359,9 @@ HandlerScope::~HandlerScope() {
 }
 
 void RefuseDestruction(const std::string& what) {
-    std::fprintf(stderr, "quorvant: %s\n", what.c_str());
+    // Not printf: in a build without fortified calls (the sanitizers') the package's check
+    // reports an unfortified one.
+    std::fputs(("quorvant: " + what + "\n").c_str(), stderr);
     std::fflush(stderr);
     std::abort();
 }
