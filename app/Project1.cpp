@@ -13,14 +13,16 @@ Vensterset::Vensterset(quorvant::Spel spel, std::unique_ptr<quorvant::Trekking> 
     // draws the first hidden code before the other four windows exist.
     Application.CreateForm(Zelvar, std::move(spel), zelvarVensters_, std::move(reeksTrekking));
     Application.CreateForm(DlgBox1);
-    zelvarVensters_.DlgBox1 = DlgBox1.get();
+    zelvarVensters_.DlgBox1 = DlgBox1;
     Application.CreateForm(UitdagingDlg);
-    zelvarVensters_.UitdagingDlg = UitdagingDlg.get();
+    zelvarVensters_.UitdagingDlg = UitdagingDlg;
     Application.CreateForm(GoedDlg);
-    zelvarVensters_.GoedDlg = GoedDlg.get();
+    zelvarVensters_.GoedDlg = GoedDlg;
     Application.CreateForm(StreepDlg);
-    zelvarVensters_.StreepDlg = StreepDlg.get();
+    zelvarVensters_.StreepDlg = StreepDlg;
 }
+
+Vensterset::~Vensterset() { Application.DestroyForms(); }
 
 int Project1() {
     Vensterset vensters;

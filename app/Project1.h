@@ -15,7 +15,7 @@
 #include "ui/Unit5.h"
 
 // The window set: the application object and the five windows, created once in their fixed
-// order and kept until the set ends, last created first.
+// order and owned by the application, which destroys them last created first.
 class Vensterset {
 public:
     // Start-up up to the event loop: Initialize, Title, then the five windows. The main window
@@ -24,20 +24,21 @@ public:
                         std::unique_ptr<quorvant::Trekking> reeksTrekking = std::make_unique<quorvant::KlokTrekking>());
     Vensterset(const Vensterset&) = delete;
     Vensterset& operator=(const Vensterset&) = delete;
+    // The windows go first, whatever the members' order: the main window holds on to the
+    // links below.
+    ~Vensterset();
 
     forms::TApplication Application;
 
-private:
-    // What the main window opens, filled in as those windows are created; declared before the
-    // windows, so it outlives the main window that holds on to it.
-    ZelvarVensters zelvarVensters_;
+    forms::FormLink<TZelvar> Zelvar;
+    forms::FormLink<TDlgBox1> DlgBox1;
+    forms::FormLink<TUitdagingDlg> UitdagingDlg;
+    forms::FormLink<TGoedDlg> GoedDlg;
+    forms::FormLink<TStreepDlg> StreepDlg;
 
-public:
-    std::unique_ptr<TZelvar> Zelvar;
-    std::unique_ptr<TDlgBox1> DlgBox1;
-    std::unique_ptr<TUitdagingDlg> UitdagingDlg;
-    std::unique_ptr<TGoedDlg> GoedDlg;
-    std::unique_ptr<TStreepDlg> StreepDlg;
+private:
+    // What the main window opens, filled in as those windows are created.
+    ZelvarVensters zelvarVensters_;
 };
 
 // The window set, then Run until the main window closes.

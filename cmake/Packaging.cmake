@@ -97,7 +97,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUORVANT_PACKAGER}")
 # No Homepage field: the project has no web site.
 # Depends: what dpkg-shlibdeps reads off the binary's libraries, and the fonts that
-# forms/QtBridge.cpp puts in for the Windows families (Liberation Sans and Serif, DejaVu Sans),
+# forms/platform/Linux.cpp puts in for the Windows families (Liberation Sans and Serif, DejaVu Sans),
 # without which fontconfig would pick whatever it finds. Wayland needs Qt's plugin, X11 does not.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(QUORVANT_DEBIAN_FONTS fonts-liberation fonts-dejavu-core)

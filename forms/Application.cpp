@@ -10,12 +10,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
+#include <string>
 #include <vector>
 
-#include "forms/placement/Wayland.h"
-#include "forms/Browser.h"
-#include "forms/BrowserAccessibility.h"
+#include "forms/Lifetime.h"
+#include "forms/platform/Platform.h"
 
 namespace forms {
 
@@ -26,22 +27,30 @@ namespace {
 int qtArgc = 1;
 char programName[] = "quorvant";
 char platformOption[] = "-platform";
-char xcbPlatform[] = "xcb";
+std::string qtPlatform;
 char* qtArgv[] = {programName, nullptr, nullptr, nullptr};
 
 }  // namespace
+
+TApplication::~TApplication() {
+    DestroyForms();
+    if (!forms_.empty()) {
+        RefuseDestruction(forms_.front()->Name() + " outlives its application");
+    }
+}
 
 void TApplication::Initialize() {
     if (QApplication::instance() != nullptr) {
         return;
     }
-    if (wayland::PreferXWayland()) {
+    Platform& platform = CurrentPlatform();
+    if (const char* choice = platform.QtPlatformChoice()) {
+        qtPlatform = choice;
         qtArgv[qtArgc++] = platformOption;
-        qtArgv[qtArgc++] = xcbPlatform;
+        qtArgv[qtArgc++] = qtPlatform.data();
     }
     new QApplication(qtArgc, qtArgv);
-    browser::PrepareApplication();
-    browser::MirrorAccessibility();
+    platform.Started();
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(style);
         QApplication::setPalette(style->standardPalette());
@@ -73,7 +82,24 @@ void TApplication::Terminate() {
         form->Widget()->hide();
     }
     QApplication::quit();
-    browser::ProgramEnded();
+    CurrentPlatform().ProgramEnded();
+}
+
+void TApplication::DestroyForm(TForm& form) {
+    const auto owned = std::find_if(owned_.begin(), owned_.end(), [&form](const auto& f) { return f.get() == &form; });
+    if (owned == owned_.end()) {
+        RefuseDestruction(form.Name() + " was not created by its application");
+    }
+    // Out of the list first: the window's destructor may look at the others.
+    std::unique_ptr<TForm> gone = std::move(*owned);
+    owned_.erase(owned);
+}
+
+void TApplication::DestroyForms() {
+    while (!owned_.empty()) {
+        std::unique_ptr<TForm> last = std::move(owned_.back());
+        owned_.pop_back();
+    }
 }
 
 void TApplication::Register(TForm& form) {
@@ -103,7 +129,7 @@ void ReportHandlerError(const std::exception_ptr& error) {
         owner = QApplication::activeWindow();
     }
     // The title SetTitle gave Qt: a control that runs a handler does not know its application.
-    if (!browser::ShowError(owner, QApplication::applicationName(), message)) {
+    if (!CurrentPlatform().ShowError(owner, QApplication::applicationName(), message)) {
         QMessageBox::critical(owner, QApplication::applicationName(), message);
     }
 }

@@ -19,6 +19,9 @@ public:
     TApplication() = default;
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
+    // Destroys the windows it created (DestroyForms). A window made on it otherwise and still
+    // there would outlive it: that stops the program with a message.
+    ~TApplication();
 
     // Brings up the toolkit once per process; later calls do nothing. Before the first window.
     void Initialize();
@@ -29,15 +32,22 @@ public:
     // The desktop entry's name without ".desktop": desktops and Wayland find the icon by it.
     void SetDesktopFileName(const std::string& name);
 
-    // Creates a window of class F on this application into `variable`, which owns it, then runs
-    // its OnCreate. The first window created is the main window.
+    // Creates a window of class F on this application, which owns it, links `variable` to it,
+    // then runs its OnCreate. The first window created is the main window.
     template <class F, class... Collaborators>
-    void CreateForm(std::unique_ptr<F>& variable, Collaborators&&... collaborators) {
-        variable = std::make_unique<F>(*this, std::forward<Collaborators>(collaborators)...);
-        if (variable->OnCreate) {
-            variable->OnCreate();
+    void CreateForm(FormLink<F>& variable, Collaborators&&... collaborators) {
+        auto form = std::make_unique<F>(*this, std::forward<Collaborators>(collaborators)...);
+        F* raw = form.get();
+        owned_.push_back(std::move(form));
+        variable = FormLink<F>(raw);
+        if (raw->OnCreate) {
+            raw->OnCreate();
         }
     }
+    // Destroys a window that CreateForm made, before the application's end.
+    void DestroyForm(TForm& form);
+    // Destroys every window that CreateForm made, the last created first.
+    void DestroyForms();
 
     // Shows the main window and processes events until it closes.
     int Run();
@@ -61,6 +71,7 @@ private:
     void Unregister(TForm& form);
 
     std::string title_;
+    std::vector<std::unique_ptr<TForm>> owned_;  // in creation order
     std::vector<TForm*> forms_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
@@ -70,11 +81,27 @@ private:
 // titled with the application title and holding the error's message.
 void ReportHandlerError(const std::exception_ptr& error);
 
-// Runs a window's event handler: the controls hand every event to their handler through this.
-// An error escaping the handler is reported and goes no further, so the event loop goes on.
-// Caught here, before it could unwind Qt's event delivery, which is not written to be unwound.
+// While a handler of the window that holds `source` runs, that window may not be destroyed:
+// the handler and Qt's event delivery go on in it afterwards, and no guard can help them, so
+// ~TForm stops the program with a message instead.
+class HandlerScope {
+public:
+    explicit HandlerScope(const QWidget& source);
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+    ~HandlerScope();
+
+private:
+    TForm* form_;
+};
+
+// Runs an event handler of the control whose widget is `source`: the controls hand every event
+// to their handler through this. An error escaping the handler is reported and goes no further,
+// so the event loop goes on. Caught here, before it could unwind Qt's event delivery, which is
+// not written to be unwound.
 template <class Handler>
-void RunHandler(Handler&& handler) noexcept {
+void RunHandler(const QWidget& source, Handler&& handler) noexcept {
+    const HandlerScope scope(source);
     try {
         handler();
     } catch (...) {

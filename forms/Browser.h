@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // What the window layer does differently in a browser (Qt's WebAssembly platform), where the
-// page is the desktop; elsewhere each of these does nothing.
+// page is the desktop; the browser's platform (forms/platform/Browser.cpp) hands these on.
 #pragma once
 
 #include "forms/Private.h"
@@ -13,8 +13,6 @@ class QString;
 class QWidget;
 
 namespace forms::browser {
-
-#ifdef Q_OS_WASM
 
 // Once the application object exists. A window's native handle makes its parent's other
 // children native as well (Qt's default); a dialog of the main window asks for its handle to
@@ -49,25 +47,12 @@ bool LoopMayStart();
 
 // Shows the critical message box of an error that escaped a handler without a loop of its own:
 // the handler has ended and nothing waits for the answer; the box blocks the other windows
-// until it is closed, as the desktop's does. Outside a page it shows nothing and says false.
+// until it is closed, as the desktop's does.
 bool ShowError(QWidget* owner, const QString& title, const QString& text);
 
 // The help text starts no loop: its scroll bars get no menu (Qt's runs one; its own edit menu
 // pops up without), and a press inside its selection starts a new selection instead of a drag
 // of the selected text (Qt's drag runs one).
 void PrepareTextBox(QPlainTextEdit& memo);
-
-#else
-
-inline void PrepareApplication() {}
-inline void AddStandInFonts() {}
-inline QPoint DesignedCorner(QPoint designed, const QWidget&, const QWidget*) { return designed; }
-inline void ReturnActivation(QWidget*) {}
-inline void ProgramEnded() {}
-inline bool LoopMayStart() { return true; }
-inline bool ShowError(QWidget*, const QString&, const QString&) { return false; }
-inline void PrepareTextBox(QPlainTextEdit&) {}
-
-#endif
 
 }  // namespace forms::browser

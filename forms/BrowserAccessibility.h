@@ -6,19 +6,13 @@
 
 #include "forms/Private.h"
 
-#include <QtGlobal>
-
-#ifdef Q_OS_WASM
 #include <QAccessible>
 #include <QRect>
 #include <QString>
 
 #include <vector>
-#endif
 
 namespace forms::browser {
-
-#ifdef Q_OS_WASM
 
 // Once the application object exists. Qt 6.4's WebAssembly platform has no accessibility of its
 // own: from here on, after every turn of the event loop in which Qt announced a change, the
@@ -38,11 +32,5 @@ struct Placed {
 // from the left; an object is on a line when its middle lies within the height of the line's
 // first object (a score digit beside its row's cells).
 void InReadingOrder(std::vector<Placed>& objects);
-
-#else
-
-inline void MirrorAccessibility() {}
-
-#endif
 
 }  // namespace forms::browser

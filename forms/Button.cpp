@@ -74,7 +74,7 @@ TButton::TButton(QWidget* parent, TForm& form, const ControlProps& props)
     Apply(props);
     button_->setText(QString::fromStdString(props.Text));
     button_->setFocusPolicy(Qt::StrongFocus);
-    QObject::connect(button_, &QPushButton::clicked, button_, [this] { RunHandler([this] { Click(); }); });
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] { RunHandler(*button_, [this] { Click(); }); });
 }
 
 std::string TButton::Caption() const { return button_->text().toStdString(); }

@@ -8,22 +8,24 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "forms/Application.h"
-#include "forms/Browser.h"
 #include "forms/Button.h"
+#include "forms/Lifetime.h"
 #include "forms/QtBridge.h"
 #include "forms/placement/Placement.h"
-#include "forms/placement/X11.h"
+#include "forms/platform/Platform.h"
 
 namespace forms {
 
@@ -32,6 +34,8 @@ namespace forms {
 class FormWindow final : public QDialog {
 public:
     explicit FormWindow(TForm& form) : form_(form) {}
+
+    TForm& Form() const { return form_; }
 
     // How the next mapping, the first, is to go.
     void SetFirstMapping(const placement::FirstMapping& mapping) { firstMapping_ = mapping; }
@@ -148,6 +152,10 @@ TForm::TForm(TApplication& application, const FormProps& props)
 }
 
 TForm::~TForm() {
+    if (handlersRunning_ > 0) {
+        RefuseDestruction(name_ + " destroyed while its own handler runs");
+    }
+    alive_.reset();
     application_.Unregister(*this);
     // The controls' widgets go with the window, before the controls that refer to them.
     window_.reset();
@@ -182,8 +190,8 @@ QWindow* TForm::NativeWindow() const {
 
 void TForm::Place() {
     const TForm* main = application_.MainForm();
-    const QPoint designed = browser::DesignedCorner(QPoint(designedLeft_, designedTop_), *window_,
-                                                    main != nullptr ? main->Widget() : nullptr);
+    const QPoint designed = CurrentPlatform().DesignedCorner(QPoint(designedLeft_, designedTop_), *window_,
+                                                             main != nullptr ? main->Widget() : nullptr);
     window_->SetFirstMapping(placement::Place(*window_, position_ == TPosition::poScreenCenter, designed));
 }
 
@@ -213,17 +221,14 @@ void TForm::Show() {
         PrepareFirstShowing();
         if (application_.MainForm() != this) {
             // A modeless secondary window has no owner: it may go behind the main window.
-            x11::SkipTaskbar(*window_);
+            CurrentPlatform().KeepOutOfTaskbar(*window_);
         }
         // Not show(): where the platform shows a window full screen by default (WebAssembly), it
         // asks for full screen first, which changeEvent undoes before the window is visible, so
         // nothing stretched is painted; setVisible spares that round trip.
         window_->setVisible(true);
     }
-    // The offscreen platform used by the tests has no stacking order.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        window_->raise();
-    }
+    CurrentPlatform().Raise(*window_);
     window_->activateWindow();
 }
 
@@ -231,29 +236,35 @@ int TForm::ShowModal() {
     // Only the main window's handlers open a modal window, and no other window takes input while
     // one is open; should a modal window still be asked for while another waits, in a page its
     // loop would hang the page (forms/Browser.h): it is refused, and the handler stops there.
-    if (!browser::LoopMayStart()) {
+    Platform& platform = CurrentPlatform();
+    if (!platform.LoopMayStart()) {
         throw std::logic_error(name_ + " cannot open while another modal window waits for its answer");
     }
     TForm* main = application_.MainForm();
+    // Across the loop, where any window may be destroyed, only these guards are read until it is
+    // known what is left.
+    QPointer<QWidget> opener;
     if (main != nullptr && main != this) {
         BecomeDialogOf(*main);
+        opener = main->Widget();
     }
+    const QPointer<QWidget> self = window_.get();
     modalResult_ = mrNone;
     modal_ = true;
     PrepareFirstShowing();
     application_.NotifyModal(*this);
-    QWidget* const previous = QApplication::activeWindow();
+    const QPointer<QWidget> previous = QApplication::activeWindow();
     window_->exec();
-    modal_ = false;
-    if (main != nullptr && main != this && main->Visible()) {
-        // The window that opened this one takes the keys again, however this one was closed.
-        QWidget* opener = main->Widget();
-        if (QApplication::activeWindow() != opener) {
-            opener->activateWindow();
-            x11::ReclaimFocus(*opener);
-        }
+    if (self.isNull()) {
+        return mrCancel;
     }
-    browser::ReturnActivation(previous);
+    modal_ = false;
+    if (opener != nullptr && opener->isVisible() && QApplication::activeWindow() != opener) {
+        // The window that opened this one takes the keys again, however this one was closed.
+        opener->activateWindow();
+        platform.ReclaimKeyboard(*opener);
+    }
+    platform.ReturnActivation(previous);
     return modalResult_;
 }
 
@@ -277,7 +288,7 @@ void TForm::Close() {
     // In a page no window manager hands the keys on: without this, the keyboard would reach no
     // window until a click.
     if (const TForm* main = application_.MainForm(); main != nullptr && main->Visible()) {
-        browser::ReturnActivation(main->window_.get());
+        CurrentPlatform().ReturnActivation(main->window_.get());
     }
 }
 
@@ -331,6 +342,28 @@ void TForm::Register(std::unique_ptr<TControl> control) {
         widget->hide();
     }
     controls_.push_back(std::move(control));
+}
+
+HandlerScope::HandlerScope(const QWidget& source) {
+    const auto* window = dynamic_cast<const FormWindow*>(source.window());
+    form_ = window != nullptr ? &window->Form() : nullptr;
+    if (form_ != nullptr) {
+        ++form_->handlersRunning_;
+    }
+}
+
+HandlerScope::~HandlerScope() {
+    if (form_ != nullptr) {
+        --form_->handlersRunning_;
+    }
+}
+
+void RefuseDestruction(const std::string& what) {
+    // Not printf: in a build without fortified calls (the sanitizers') the package's check
+    // reports an unfortified one.
+    std::fputs(("quorvant: " + what + "\n").c_str(), stderr);
+    std::fflush(stderr);
+    std::abort();
 }
 
 }  // namespace forms

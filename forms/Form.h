@@ -21,7 +21,10 @@ namespace forms {
 class TApplication;
 class TButton;
 class FormWindow;
+class HandlerScope;
 class WidgetAccess;
+template <class F>
+class FormLink;
 
 enum class TPosition { poScreenCenter, poDesigned };
 
@@ -43,10 +46,12 @@ struct FormProps {
 
 class TForm {
 public:
-    // The window, hidden, made on `application`, which it tells that it exists.
+    // The window, hidden, made on `application`, which it tells that it exists. Made otherwise
+    // than by TApplication::CreateForm, it must go before its application.
     TForm(TApplication& application, const FormProps& props);
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
+    // A window destroyed while one of its own handlers runs stops the program with a message.
     virtual ~TForm();
 
     const std::string& Name() const { return name_; }
@@ -57,6 +62,8 @@ public:
     virtual void Show();
     // Modal: runs a nested event loop until a ModalResult or a close ends it. The window becomes
     // a dialog of the main window, so the desktop keeps it above that window and out of the task bar.
+    // Should the window be destroyed meanwhile, it returns mrCancel and reads nothing of it; should
+    // the main window be, nothing of that either.
     virtual int ShowModal();
     // Hides the window (it keeps its state); for the main window this ends the program. The
     // window's close box does the same.
@@ -97,7 +104,10 @@ private:
     // (tests/support/WidgetAccess.h); nothing else does.
     friend class TApplication;
     friend class FormWindow;
+    friend class HandlerScope;
     friend class WidgetAccess;
+    template <class F>
+    friend class FormLink;
 
     // The Qt window.
     QWidget* Widget() const;
@@ -123,6 +133,36 @@ private:
     bool shownBefore_ = false;
     int modalResult_ = mrNone;
     bool modal_ = false;
+    int handlersRunning_ = 0;
+    // Expires as the window goes: what the FormLinks to it watch.
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+};
+
+// A link to a window that reads null once the window is destroyed, as Qt's QPointer does for a
+// widget: for a window that refers to another it does not own.
+template <class F>
+class FormLink {
+public:
+    FormLink() = default;
+    FormLink(F* form) : form_(form) {  // as a pointer converts to a QPointer
+        if (form != nullptr) {
+            alive_ = form->alive_;
+        }
+    }
+    // A link to a window of a derived class is a link to the window.
+    template <class G>
+        requires std::is_convertible_v<G*, F*>
+    FormLink(const FormLink<G>& other) : FormLink(other.get()) {}
+
+    // The window, or null once it is destroyed (or for a link to none).
+    F* get() const { return alive_.expired() ? nullptr : form_; }
+    F* operator->() const { return get(); }
+    F& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    F* form_ = nullptr;
+    std::weak_ptr<const int> alive_;
 };
 
 template <class T, class... Extra>

@@ -49,14 +49,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override {
         const QPoint p = event->position().toPoint();
         if (owner_.OnMouseDown) {
-            RunHandler([&] { owner_.OnMouseDown(ToMouseButton(event->button()), p.x(), p.y()); });
+            RunHandler(*this, [&] { owner_.OnMouseDown(ToMouseButton(event->button()), p.x(), p.y()); });
         }
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         const QPoint p = event->position().toPoint();
         const bool captured = event->button() == Qt::LeftButton;
         if ((captured || rect().contains(p)) && owner_.OnMouseUp) {
-            RunHandler([&] { owner_.OnMouseUp(ToMouseButton(event->button()), p.x(), p.y()); });
+            RunHandler(*this, [&] { owner_.OnMouseUp(ToMouseButton(event->button()), p.x(), p.y()); });
         }
     }
 

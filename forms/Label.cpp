@@ -37,7 +37,7 @@ protected:
         pressed_ = false;
         QLabel::mouseReleaseEvent(event);
         if (click && owner_.OnClick) {
-            RunHandler(owner_.OnClick);
+            RunHandler(*this, owner_.OnClick);
         }
     }
 

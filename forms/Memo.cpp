@@ -5,7 +5,7 @@
 
 #include <QPlainTextEdit>
 
-#include "forms/Browser.h"
+#include "forms/platform/Platform.h"
 
 namespace forms {
 
@@ -22,7 +22,7 @@ TMemo::TMemo(QWidget* parent, const ControlProps& props)
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    browser::PrepareTextBox(*memo_);
+    CurrentPlatform().PrepareTextBox(*memo_);
     SetText(props.Text);
 }
 

@@ -26,8 +26,9 @@ QPixmap ScaledPixelArt(const QPixmap& drawing, const QSize& size) {
     if (whole) {
         return drawing.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
-    // Nearest neighbour alone repeats some pixels once and others twice (uneven strokes at
-    // 150 %); smoothing the small drawing blurs every pixel into its neighbours.
+    // Nearest neighbour alone repeats some pixels once and others twice (uneven strokes at a
+    // scale that is no whole number); smoothing the small drawing blurs every pixel into its
+    // neighbours.
     const int factor = std::max(1, static_cast<int>(std::ceil(std::max(
                                        static_cast<double>(size.width()) / drawing.width(),
                                        static_cast<double>(size.height()) / drawing.height()))));

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
-// Colour and font conversion, with free stand-ins for the Windows font families.
+// Colour and font conversion; the platform supplies the families.
 #include "forms/QtBridge.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QWidget>
 
-#include <array>
-#include <utility>
-
-#include "forms/Browser.h"
+#include "forms/platform/Platform.h"
 
 namespace forms {
 
@@ -26,53 +22,6 @@ QColor SystemColor(TColor color) {
     }
 }
 
-#ifndef Q_OS_WIN
-// Metric-compatible or close free families from Debian's font packages. Windows has the
-// families themselves, and its own substitutions where one is missing.
-// The page embeds the Liberation faces cut to its characters, which their licence asks to
-// carry another name.
-#ifdef Q_OS_WASM
-constexpr const char* kSans = "Quorvant Sans";
-constexpr const char* kSerif = "Quorvant Serif";
-#else
-constexpr const char* kSans = "Liberation Sans";
-constexpr const char* kSerif = "Liberation Serif";
-#endif
-constexpr std::array<std::pair<const char*, const char*>, 4> kStandIns{{
-    {"MS Sans Serif", kSans},
-    {"Small Fonts", kSans},
-    {"Times New Roman", kSerif},
-    {"Verdana", "DejaVu Sans"},
-}};
-#endif
-
-// Registers the stand-ins with Qt (not on Windows).
-void InstallStandIns() {
-    browser::AddStandInFonts();
-#ifndef Q_OS_WIN
-    for (const auto& [original, standIn] : kStandIns) {
-        QFont::insertSubstitution(QString::fromLatin1(original), QString::fromLatin1(standIn));
-    }
-#endif
-}
-
-// Windows' bitmap families come in strikes drawn for 96 dpi. At another scale Qt picks a strike
-// by its size at 96 dpi and enlarges it by the scale, so the text is coarse and may be wider
-// than its box: at 150 % under Wine the count "20736" needed 45 px of its 35. There they are
-// drawn in Microsoft Sans Serif, the scalable face Windows has with MS Sans Serif's metrics.
-// The primary screen's scale decides, as the windows are made.
-QString Family(const std::string& name) {
-#ifdef Q_OS_WIN
-    if (name == "MS Sans Serif" || name == "Small Fonts") {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        if (screen != nullptr && screen->devicePixelRatio() != 1.0) {
-            return QStringLiteral("Microsoft Sans Serif");
-        }
-    }
-#endif
-    return QString::fromStdString(name);
-}
-
 }  // namespace
 
 QColor ToQColor(TColor color) {
@@ -85,9 +34,10 @@ QColor ToQColor(TColor color) {
 QFont ToQFont(const TFont& font) {
     // Before the first font is made: from then on Qt's own matching tries the stand-in
     // wherever a family is missing, with no font database query per control.
-    static const bool installed = (InstallStandIns(), true);
+    Platform& platform = CurrentPlatform();
+    static const bool installed = (platform.InstallFonts(), true);
     static_cast<void>(installed);
-    QFont qfont(Family(font.Name));
+    QFont qfont(platform.FontFamily(font.Name));
     // Every text of the windows is in the stand-ins' own character set, so no glyph is ever
     // taken from another family; without merging Qt skips asking fontconfig for a fallback
     // list per family and style.

@@ -16,8 +16,8 @@ class QWidget;
 namespace forms {
 
 QColor ToQColor(TColor color);
-// The family the windows name; where it is missing Qt draws a free stand-in (the Windows
-// fonts are not everywhere).
+// The family the windows name, as the platform draws it; where it is missing Qt draws a free
+// stand-in (the Windows fonts are not everywhere).
 QFont ToQFont(const TFont& font);
 
 // Text and background colours of a control, through its palette.

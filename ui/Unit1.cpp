@@ -235,6 +235,12 @@ constexpr std::size_t PositieIndex(int positie) {
     assert(positie >= 1 && positie <= CodeLengte);
     return static_cast<std::size_t>(positie - 1);
 }
+// Opens `venster` modally; a window that is already destroyed opens nothing.
+void Modaal(const forms::FormLink<forms::TForm>& venster) {
+    if (forms::TForm* open = venster.get()) {
+        open->ShowModal();
+    }
+}
 }  // namespace
 
 TEdit* TZelvar::p(int rij, int positie) const { return cellen_[RijIndex(rij)][PositieIndex(positie)]; }
@@ -294,11 +300,11 @@ void TZelvar::Button2Click() {
         Aantal(r + 1)->SetText(std::to_string(uitslag->Aantal));
     }
     if (uitslag->Uitdaging) {
-        vensters_.UitdagingDlg->ShowModal();
+        Modaal(vensters_.UitdagingDlg);
     }
     if (uitslag->Gevonden) {
         ToonCode();
-        vensters_.GoedDlg->ShowModal();
+        Modaal(vensters_.GoedDlg);
     }
     if (uitslag->Einde) {
         ToonCode();
@@ -309,9 +315,13 @@ void TZelvar::Button3Click() { Opnieuw(); }
 
 void TZelvar::Button1Click() { Close(); }
 
-void TZelvar::Button4Click() { vensters_.DlgBox1->ShowModal(); }
+void TZelvar::Button4Click() { Modaal(vensters_.DlgBox1); }
 
-void TZelvar::Button13Click() { vensters_.StreepDlg->Show(); }
+void TZelvar::Button13Click() {
+    if (forms::TForm* streep = vensters_.StreepDlg.get()) {
+        streep->Show();
+    }
+}
 
 Letter TZelvar::LetterPlus(Letter letter) { return static_cast<Letter>(letter + 1); }
 

@@ -23,10 +23,10 @@
 // it creates them; the main window reaches a window through it only when it opens one. A test
 // fills it with stand-ins.
 struct ZelvarVensters {
-    forms::TForm* DlgBox1 = nullptr;
-    forms::TForm* UitdagingDlg = nullptr;
-    forms::TForm* GoedDlg = nullptr;
-    forms::TForm* StreepDlg = nullptr;
+    forms::FormLink<forms::TForm> DlgBox1;
+    forms::FormLink<forms::TForm> UitdagingDlg;
+    forms::FormLink<forms::TForm> GoedDlg;
+    forms::FormLink<forms::TForm> StreepDlg;
 };
 
 // The logo at the top right, with its press, is the shared DrukLogo.

@@ -8,39 +8,14 @@
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 #include <optional>
 
-#ifdef Q_OS_WIN
-#include "forms/placement/Win32.h"
-#endif
-#include "forms/placement/X11.h"
+#include "forms/platform/Platform.h"
 
 namespace forms::placement {
 
 namespace {
-
-// A Wayland compositor places every window itself; a client cannot.
-bool CompositorPlacesWindows() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
-// The frame the still unmapped top-level `window` will get, where it is known before mapping: on
-// X11 the window manager's answer; on Windows the system's, once its native window exists; in a
-// browser the title bar and border that Qt's compositor draws, from the window's style. Not
-// Qt's frame margins on Windows: Qt 6.4 takes Windows 10's invisible resize border off every
-// frame, also off a fixed dialog frame that has a thinner one, so they come out too small, at
-// the sides and bottom even below zero (-1 at 200 %), and a window kept on screen by them
-// reached past its edge.
-std::optional<QMargins> FrameBeforeMapping(QWidget& window) {
-#if defined(Q_OS_WIN)
-    return win32::VisibleFrame(window);
-#elif defined(Q_OS_WASM)
-    window.winId();
-    return window.windowHandle()->frameMargins();
-#else
-    return x11::FrameExtents(window);
-#endif
-}
 
 // The work area a window of `outer` (frame included) goes on: the primary screen's for a centred
 // one, else that of the screen under its designed corner.
@@ -76,12 +51,13 @@ void MoveClientTo(QWidget& window, QPoint client) {
 
 FirstMapping Place(QWidget& window, bool centred, QPoint designed) {
     FirstMapping mapping{kStaticGravity, centred, designed};
-    if (CompositorPlacesWindows()) {
+    Platform& platform = CurrentPlatform();
+    if (platform.PlacesWindows()) {
         return mapping;
     }
     // Placement is of the whole window, frame included; the frame is known before mapping
     // only by asking for it, so the window never jumps after it appears.
-    if (const std::optional<QMargins> frame = FrameBeforeMapping(window)) {
+    if (const std::optional<QMargins> frame = platform.FrameBeforeMapping(window)) {
         const QRect whole = Whole(window.size().grownBy(*frame), centred, designed);
         MoveClientTo(window, whole.topLeft() + QPoint(frame->left(), frame->top()));
         return mapping;
@@ -102,12 +78,13 @@ void Map(QWidget& window, const FirstMapping& mapping, const std::function<void(
         show();
         return;
     }
-    x11::MapWithGravity(window, mapping.gravity, show);
+    Platform& platform = CurrentPlatform();
+    platform.MapWithGravity(window, mapping.gravity, show);
     // Once framed, the frame is known: a window manager that does not follow the gravity, or a
     // window that fits only without its frame, is corrected then, in one move. The move is to the
     // place itself, so a reading taken while the window manager still frames the window costs no
     // more than a move to where the window already goes.
-    const std::optional<x11::Framed> framed = x11::FramedGeometry(window);
+    const std::optional<Framed> framed = platform.FramedGeometry(window);
     if (!framed) {
         return;
     }
@@ -122,7 +99,7 @@ void Map(QWidget& window, const FirstMapping& mapping, const std::function<void(
 }
 
 void ShowAgainAt(QWidget& window, const QRect& client) {
-    if (!CompositorPlacesWindows()) {
+    if (!CurrentPlatform().PlacesWindows()) {
         window.setGeometry(client);
     }
 }

@@ -139,7 +139,7 @@ check_manual_pages() {
 depends_names() { field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//'; }
 
 # What the package promises in its control fields, read through `field NAME` from the package or
-# from what the build configured: the fonts that forms/QtBridge.cpp puts in for the Windows
+# from what the build configured: the fonts that forms/platform/Linux.cpp puts in for the Windows
 # families in Depends, qt6-wayland recommended (Wayland needs Qt's plugin, X11 does not), no
 # Homepage, and a Maintainer that lintian takes.
 check_promises() {
@@ -150,10 +150,10 @@ check_promises() {
     depends_names | grep -Fqx "$package" || fail "Depends lacks $package: $(field Depends)"
   done
   echo "Depends: $(field Depends)"
-  # Each family that forms/QtBridge.cpp puts in for a Windows one is in a font the package depends on.
+  # Each family that forms/platform/Linux.cpp puts in for a Windows one is in a font the package depends on.
   font_packages=$(depends_names | grep '^fonts-' | tr '\n' ' ')
-  stand_ins=$(sed -n 's/^ *{"[^"]*", "\([^"]*\)"},*$/\1/p' "$source_dir/forms/QtBridge.cpp" | sort -u)
-  [ -n "$stand_ins" ] || fail "found no stand-in families in forms/QtBridge.cpp"
+  stand_ins=$(sed -n 's/^ *{"[^"]*", "\([^"]*\)"},*$/\1/p' "$source_dir/forms/platform/Linux.cpp" | sort -u)
+  [ -n "$stand_ins" ] || fail "found no stand-in families in forms/platform/Linux.cpp"
   while read -r family; do
     provided=""
     for package in $font_packages; do

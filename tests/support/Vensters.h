@@ -177,7 +177,9 @@ protected:
     // Makes the main window afresh, with `reeksTrekking` for "XXXX", and shows it.
     void Maak(std::unique_ptr<quorvant::Trekking> reeksTrekking) {
         invallers_.clear();
-        zelvar_.reset();
+        if (TZelvar* vorige = zelvar_.get()) {
+            application_.DestroyForm(*vorige);
+        }
         application_.Initialize();
         application_.CreateForm(zelvar_, GestuurdSpel(), vensters_, std::move(reeksTrekking));
         const auto open = [this](forms::TForm& venster) {
@@ -202,7 +204,7 @@ protected:
 private:
     forms::TApplication application_;
     ZelvarVensters vensters_;
-    std::unique_ptr<TZelvar> zelvar_;
+    forms::FormLink<TZelvar> zelvar_;  // the application owns the window
     std::vector<std::unique_ptr<Invaller>> invallers_;
 };
 

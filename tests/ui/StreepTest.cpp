@@ -202,7 +202,7 @@ TEST_F(StreepTest, firstShowingHasAllLettersInTheMiddleAndEnterClosesEscapeDoesN
     EXPECT_TRUE(geopend.empty());
     // Designed at 731, 102; the offscreen platform's screen is 800 wide, so the window is moved in
     // just far enough to end at its right edge. On Windows pos() counts Qt's own frame margins,
-    // which Qt 6.4 has too small for this frame (forms/placement/Win32.cpp), so there the whole
+    // which Qt 6.4 has too small for this frame (forms/platform/Win32.cpp), so there the whole
     // window's place is read from the system, from outside (windows.on_screen_at_every_scale).
 #ifndef Q_OS_WIN
     const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();

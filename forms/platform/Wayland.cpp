@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // Asks the Wayland compositor, on a connection of its own, whether it draws frames for Wayland programs.
-#include "forms/placement/Wayland.h"
+#include "forms/platform/Wayland.h"
 
 #include <QByteArray>
 #include <QtGlobal>
-
-#ifdef QUORVANT_WAYLAND
 #include <wayland-client.h>
 
 #include <cstring>
-#endif
 
 namespace forms::wayland {
-
-#ifdef QUORVANT_WAYLAND
 
 namespace {
 
@@ -55,11 +50,5 @@ bool PreferXWayland() {
     wl_display_disconnect(display);
     return !frames;
 }
-
-#else
-
-bool PreferXWayland() { return false; }
-
-#endif
 
 }  // namespace forms::wayland

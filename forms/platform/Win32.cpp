@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
 // A window's frame as Windows draws it, read from the system rather than from Qt.
-#include "forms/placement/Win32.h"
+#include "forms/platform/Win32.h"
 
 #include <QWidget>
 

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
-// X11 window-manager requests on Qt's own xcb connection; without xcb they do nothing.
-#include "forms/placement/X11.h"
+// X11 window-manager requests on Qt's own xcb connection; on any other Qt platform they do nothing.
+#include "forms/platform/X11.h"
 
-#include <QWidget>
-
-#ifdef QUORVANT_X11
 #include <QGuiApplication>
 #include <QThread>
+#include <QWidget>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -16,11 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#endif
 
 namespace forms::x11 {
-
-#ifdef QUORVANT_X11
 
 namespace {
 
@@ -232,15 +227,5 @@ void SkipTaskbar(QWidget& window) {
     xcb_change_property(c, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skip);
     xcb_flush(c);
 }
-
-#else
-
-std::optional<QMargins> FrameExtents(QWidget&) { return std::nullopt; }
-void MapWithGravity(QWidget&, int, const std::function<void()>& show) { show(); }
-std::optional<Framed> FramedGeometry(QWidget&) { return std::nullopt; }
-void ReclaimFocus(QWidget&) {}
-void SkipTaskbar(QWidget&) {}
-
-#endif
 
 }  // namespace forms::x11

@@ -6,10 +6,11 @@
 #include "forms/Private.h"
 
 #include <QMargins>
-#include <QRect>
 
 #include <functional>
 #include <optional>
+
+#include "forms/platform/Platform.h"
 
 class QWidget;
 
@@ -28,10 +29,6 @@ void MapWithGravity(QWidget& window, int gravity, const std::function<void()>& s
 
 // The mapped `window`'s client area on the screen and its frame, in Qt's pixels, once a window
 // manager that announces _NET_FRAME_EXTENTS has framed it; nothing when none does so in time.
-struct Framed {
-    QRect client;
-    QMargins frame;
-};
 std::optional<Framed> FramedGeometry(QWidget& window);
 
 // Where the window manager gave the X focus to `window` while a modal window blocked it, Qt passed
