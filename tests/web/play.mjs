@@ -218,7 +218,10 @@ async function play(browser, url) {
       for (let x = info.x + 14; x < info.x + 200; x += 2) if (selectedAt(p, x, y)) return false;
     }
     return true;
-  }, 10000);
+  }, 10000).catch(async (error) => {
+    await keep(page, "02-info-click-failed.png");
+    throw error;
+  });
   await page.keyboard.down("Control");
   await page.keyboard.press("Home");
   await page.keyboard.up("Control");
