@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvant developers
-// The window layer in a browser: the page's fonts, the notepad's place, activation after a
-// modal window, the end of the program, and no loop started while another waits.
+// The window layer in a browser: the page's fonts, the notepad's place, the windows kept on a
+// turned screen, activation after a modal window, the end of the program, and no loop started
+// while another waits.
 #include "forms/Browser.h"
 
 #include <QApplication>
@@ -11,12 +12,14 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QWidget>
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 
 // Whether a stack of the program is suspended: Emscripten's Asyncify holds its data from the
@@ -63,7 +66,33 @@ private:
 
 }  // namespace
 
-void PrepareApplication() { QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings); }
+void PrepareApplication() {
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    // A turned phone refits the page to a screen of another shape: the windows keep their
+    // places to the page's middle, where they were centred, and stay wholly on it where they
+    // fit, as they would run off it where they stood.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    QObject::connect(screen, &QScreen::geometryChanged, qApp, [was = screen->geometry()](const QRect& now) mutable {
+        const QPoint shift((now.width() - was.width()) / 2, (now.height() - was.height()) / 2);
+        was = now;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->windowHandle() == nullptr || window->windowType() == Qt::Popup) {
+                continue;  // never shown yet: placed at its first showing
+            }
+            QRect frame = window->frameGeometry().translated(shift);
+            frame.moveRight(std::min(frame.right(), now.right()));
+            frame.moveBottom(std::min(frame.bottom(), now.bottom()));
+            frame.moveLeft(std::max(frame.left(), now.left()));
+            frame.moveTop(std::max(frame.top(), now.top()));
+            window->move(frame.topLeft());
+            // The page's canvas was drawn anew at its new size: each window paints itself whole.
+            window->update();
+        }
+    });
+}
 
 void AddStandInFonts() {
     for (const char* font : kStandInFonts) {

@@ -17,6 +17,8 @@ namespace forms::browser {
 // Once the application object exists. A window's native handle makes its parent's other
 // children native as well (Qt's default); a dialog of the main window asks for its handle to
 // learn its frame, and every native child would be drawn in the page as a window of its own.
+// And when the page's screen changes its shape (a turned phone), the windows move with its
+// middle and stay on it.
 void PrepareApplication();
 
 // Registers the embedded stand-in fonts with Qt: a page has no fonts of the system's.

@@ -190,13 +190,16 @@ async function play(browser, url) {
     throw new Error("the page no longer answers");
   }
   await page.keyboard.press("Escape");
-  await page.mouse.click(info.x + 30, info.y + 145, { delay: 40 });
-  await page.mouse.click(info.x + 30, info.y + 145, { clickCount: 2, delay: 40 });
-  // The press goes into the selected word, but 17 pixels from the double click, past the
-  // distance within which a text control takes a third press as a triple click (whatever the
-  // time since); so it is a press of its own in the selection, where a drag would start.
+  // The first word selected by a drag across it (a double click would hang on the page's time
+  // between its two presses, which a busy machine stretches past the double-click interval).
+  await page.mouse.move(info.x + 14, info.y + 145);
+  await page.mouse.down();
+  for (let step = 1; step <= 4; ++step) await page.mouse.move(info.x + 14 + 11 * step, info.y + 145);
+  await page.mouse.up();
+  // The press goes into the selected word, away from where the selection began and ended, so it
+  // is a press of its own in the selection, where a drag of the selected text would start.
   const press = [info.x + 44, info.y + 148];
-  await waitFor("the double-clicked word to show selected under the press", async () => selectedAt(await look(page), ...press), 10000)
+  await waitFor("the dragged-over word to show selected under the press", async () => selectedAt(await look(page), ...press), 10000)
     .catch(async (error) => {
       await keep(page, "02-info-selected-failed.png");
       throw error;
@@ -218,7 +221,10 @@ async function play(browser, url) {
       for (let x = info.x + 14; x < info.x + 200; x += 2) if (selectedAt(p, x, y)) return false;
     }
     return true;
-  }, 10000);
+  }, 10000).catch(async (error) => {
+    await keep(page, "02-info-click-failed.png");
+    throw error;
+  });
   await page.keyboard.down("Control");
   await page.keyboard.press("Home");
   await page.keyboard.up("Control");

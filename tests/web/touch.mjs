@@ -6,7 +6,8 @@
 // played by taps on the step buttons and "Geef een beoordeling"; "Informatie..." opened and
 // closed with its "Sluiten", the notepad opened, a letter struck in it and the notepad closed
 // with its close box; a sideways swipe over the page that navigates nowhere; and, where the
-// device asks for it, a pinch-zoom after which a tap on a step button still steps its letter.
+// device asks for it, a pinch-zoom after which a tap on a step button still steps its letter,
+// or the phone turned on its side during a game and back.
 //
 // Usage: node touch.mjs --device NAME --page DIR --server web/serve.mjs --logo logo.xpm
 //                       --fonts FONTDIR --chromium PATH --shots DIR
@@ -22,6 +23,8 @@ const DEVICES = {
   "phone-side": { width: 844, height: 390, ratio: 3, fits: false },
   "tablet": { width: 768, height: 1024, ratio: 2, fits: true },
   "tablet-side": { width: 1024, height: 768, ratio: 2, fits: true },
+  // Upright, then turned on its side with "Informatie..." open, and back.
+  "phone-turned": { width: 390, height: 844, ratio: 3, fits: false, turn: true },
 };
 
 const options = readOptions("touch.mjs", ["device", "page", "server", "logo", "fonts", "chromium", "shots"]);
@@ -51,7 +54,7 @@ async function look(page) {
     width: visualViewport.width, height: visualViewport.height, layoutWidth: document.documentElement.clientWidth,
     layoutHeight: document.documentElement.clientHeight }));
   const shot = decodePng(Buffer.from(await page.screenshot({ type: "png" })));
-  const zoom = device.width / view.width;
+  const zoom = page.viewport().width / view.width;
   const perPixel = device.ratio * zoom;
   return {
     device: shot, view, zoom, perPixel, width: view.layoutWidth, height: view.layoutHeight,
@@ -178,10 +181,10 @@ async function play(browser, url) {
   // A row by taps: "B" over the first letter, then "Geef een beoordeling".
   const input = await templates(page, `${options.fonts}/LiberationSans-Bold.ttf`, 19 * picture.perPixel, "ABCDEFGHIJKL");
   const board = await templates(page, `${options.fonts}/LiberationSans-Bold.ttf`, 16 * picture.perPixel, "ABCDEFGHIJKL");
-  const inDevice = (p, x, y, width, height) => ({ x: Math.round((origin.x + x - p.view.x) * p.perPixel),
-    y: Math.round((origin.y + y - p.view.y) * p.perPixel), width: Math.round(width * p.perPixel), height: Math.round(height * p.perPixel) });
-  const inputLetters = (p) => CELL_X.map((x) => read(p.device, inDevice(p, x + 4, 417, 16, 20), input).text).join("");
-  const rowLetters = (p, row) => CELL_X.map((x) => read(p.device, inDevice(p, x + 4, 12 + 32 * (row - 1), 16, 20), board).text).join("");
+  const inDevice = (p, x, y, width, height, at = origin) => ({ x: Math.round((at.x + x - p.view.x) * p.perPixel),
+    y: Math.round((at.y + y - p.view.y) * p.perPixel), width: Math.round(width * p.perPixel), height: Math.round(height * p.perPixel) });
+  const inputLetters = (p, at = origin) => CELL_X.map((x) => read(p.device, inDevice(p, x + 4, 417, 16, 20, at), input).text).join("");
+  const rowLetters = (p, row, at = origin) => CELL_X.map((x) => read(p.device, inDevice(p, x + 4, 12 + 32 * (row - 1), 16, 20, at), board).text).join("");
   check(inputLetters(picture) === "ABCD", `the input row reads ABCD (${inputLetters(picture)})`);
   await tap(page, picture, [origin.x + up(0)[0], origin.y + up(0)[1]]);
   picture = await waitFor("a tap on the first step button to step A to B", async () => {
@@ -268,6 +271,8 @@ async function play(browser, url) {
   picture = await look(page);
   check(rowLetters(picture, 1) === "BBCD", "the board is as it was after the swipes");
 
+  if (device.turn) await turnDuringAGame(page, origin, { inputLetters, rowLetters });
+
   if (device.pinch) {
     // A pinch over the second letter's step button, and a tap on it in the zoomed page.
     const target = [origin.x + up(1)[0], origin.y + up(1)[1]];
@@ -303,6 +308,79 @@ async function play(browser, url) {
     check(stepped === "C", `in the zoomed page a tap on the second step button steps B to C (${stepped})`);
   }
   await page.close();
+}
+
+// The phone turned on its side while "Informatie..." is open, and upright again: after each
+// turn the page fits itself anew, the windows keep their places to the page's middle (so the
+// centred ones stay centred), every window lies wholly on the screen and takes taps, and the
+// game goes on with a row played upright again.
+async function turnDuringAGame(page, origin, { inputLetters, rowLetters }) {
+  // The main window's client area where it stands centred on the page (to a few pixels: the
+  // page's height is a fraction), found by its logo.
+  const centredMain = (p) => {
+    const c = nearCentre(p, MAIN), box = { x0: c.x0 - 9, x1: c.x1 + 9, y0: c.y0 - 9, y1: c.y1 + 9 };
+    for (let y = box.y0; y <= box.y1; ++y) for (let x = box.x0; x <= box.x1; ++x) if (logoAt(p, x + 415, y + 10)) return { x, y };
+    return null;
+  };
+  const turn = async (width, height, what) => {
+    await page.setViewport({ width, height, deviceScaleFactor: device.ratio, isMobile: true, hasTouch: true,
+      isLandscape: width > height });
+    let last = null;
+    return waitFor(`the page to fit the phone ${what}, the main window centred on it`, async () => {
+      const p = last = await look(page);
+      const main = p.view.width >= MAIN.width + 2 * FRAME.side ? centredMain(p) : null;
+      return main ? { p, main } : null;
+    }, 20000).catch(async (error) => {
+      await keep(page, `05-turned-failed-${width}.png`);
+      throw new Error(`${error.message}: the screen shows the page from ${last.view.x}, ${last.view.y}, ` +
+        `${last.view.width} x ${last.view.height} of ${last.width} x ${last.height}`);
+    });
+  };
+  let picture = await look(page);
+  await tap(page, picture, [origin.x + button.Info[0], origin.y + button.Info[1]]);
+  // Opened a second time, it must take the keys again: only an active window's frame is found.
+  await waitFor("Informatie..., opened a second time, active with its frame", async () => findClient(await look(page), INFO, nearCentre(picture, INFO)), 20000)
+    .catch(async (error) => {
+      await keep(page, "05-turn-failed.png");
+      throw error;
+    });
+  let { main } = await turn(device.height, device.width, "on its side");
+  // Centred, and drawn: nothing but the windows on the page's grey.
+  const side = await waitFor("Informatie... centred and whole on the phone on its side", async () => {
+    const p = await look(page);
+    const c = nearCentre(p, INFO), at = findClient(p, INFO, { x0: c.x0 - 9, x1: c.x1 + 9, y0: c.y0 - 9, y1: c.y1 + 9 });
+    return at && wholeOnScreen(p) ? { p, at } : null;
+  }, 20000).catch(() => null) ?? await (async () => {
+    const p = await look(page);
+    const c = nearCentre(p, INFO);
+    return { p, at: findClient(p, INFO, { x0: c.x0 - 9, x1: c.x1 + 9, y0: c.y0 - 9, y1: c.y1 + 9 }) ?? { x: -1000, y: -1000 } };
+  })();
+  await keep(page, "05-turned-side.png");
+  check(frameOnScreen(side.p, side.at, INFO) && frameOnScreen(side.p, main, MAIN) && wholeOnScreen(side.p),
+    `turned on its side (shown at ${side.p.zoom.toFixed(3)}), "Informatie..." (at ${side.at.x}, ${side.at.y}: ` +
+    `${frameOnScreen(side.p, side.at, INFO)}) and the main window (at ${main.x}, ${main.y}: ${frameOnScreen(side.p, main, MAIN)}) ` +
+    `lie wholly on the screen (${wholeOnScreen(side.p)})`);
+  await tap(page, side.p, [side.at.x + 396, side.at.y + 332]);
+  await waitFor("Informatie... to close on a tap on Sluiten on the phone on its side", async () =>
+    !findClient(await look(page), INFO, { x0: side.at.x, x1: side.at.x, y0: side.at.y, y1: side.at.y }), 20000);
+  check(true, "on its side a tap on \"Sluiten\" closes \"Informatie...\"");
+
+  ({ p: picture, main } = await turn(device.width, device.height, "upright again"));
+  const whole = await waitFor("the main window whole on the screen upright again", async () => wholeOnScreen(await look(page)), 20000)
+    .catch(() => false);
+  await keep(page, "06-turned-upright.png");
+  check(whole, `upright again (shown at ${picture.zoom.toFixed(3)}) the main window lies wholly on the screen`);
+  // The game goes on: row 2 played by taps, its first letter stepped from B to C.
+  const before = inputLetters(picture, main);
+  await tap(page, picture, [main.x + up(0)[0], main.y + up(0)[1]]);
+  picture = await waitFor("a tap after the turns to step the first letter", async () => {
+    const p = await look(page);
+    return inputLetters(p, main) !== before ? p : null;
+  }, 20000);
+  const guess = inputLetters(picture, main);
+  await tap(page, picture, [main.x + button.Geef[0], main.y + button.Geef[1]]);
+  await waitFor(`row 2 to show ${guess}`, async () => rowLetters(await look(page), 2, main) === guess, 20000);
+  check(before === "BBCD" && guess === "CBCD", `after the turns the game goes on: row 2 plays ${guess}`);
 }
 
 await runInBrowser(options, options.page, play);
