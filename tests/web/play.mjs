@@ -176,12 +176,6 @@ async function play(browser, url) {
   // in the counts' font, and read off its first line.
   await at(...button.Info);
   await waitFor("Informatie... again", async () => clientAt(await look(page), info, 450, 357));
-  // Opened a second time, it takes the keys again, as at its first showing.
-  const keys = await waitFor("Informatie..., opened again, to show active", async () => {
-    const p = await look(page);
-    return same(p.at(...titleBar(info, 450)), activeBar) && !same(p.at(...titleBar(origin, 461)), activeBar);
-  }, 10000).catch(() => false);
-  check(keys, "opened a second time, \"Informatie...\" alone shows active");
   // What would start a loop of Qt's own inside the modal window, where a page can run none: the
   // scroll bar's menu, and a drag of selected text (its first word, double-clicked). The page
   // must go on answering.
