@@ -27,7 +27,7 @@ cross_versions() {
 # the Qt (qt_key, qt_prefix) and the GoogleTest (gtest_options, gtest_key, gtest_prefix) built
 # for TARGET, keyed by their sources, the compiler, the toolchain and their options (Qt's and
 # any change made to it are QT_KEY_INPUT...). GTEST_NO_THREADS is ON to build GoogleTest without
-# threads. A changed key means a new build of Qt, of up to 40 minutes.
+# threads. A changed key means a new build of Qt, the longest step of a first run.
 cross_prefixes() {
   local target=$1 compiler=$2 toolchain=$3 no_pthreads=$4
   shift 4

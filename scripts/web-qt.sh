@@ -185,7 +185,7 @@ record_qt_source() {
 finish_qt() { record_qt_source "$2" || say "the record of Qt's build failed; the next run makes it again"; }
 
 build_qt() {
-  say "building Qt $qt_version for WebAssembly (static, asyncify) into $qt_prefix; about 40 minutes on an idle 2-core machine"
+  say "building Qt $qt_version for WebAssembly (static, asyncify) into $qt_prefix (once: later runs take it from the cache)"
   qt_configure_options
   cross_build Qt qt6-base "$qt_source_version" "$cache/work-qt-$target-$qt_key" "$qt_prefix" prepare_qt finish_qt \
     "${qt_configure[@]}"

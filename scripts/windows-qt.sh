@@ -163,7 +163,7 @@ record_qt_source() {
 
 build_qt() {
   local work=$cache/work-qt-$triplet-$qt_key
-  say "building Qt $qt_version for Windows ($triplet, static) into $qt_prefix; about 30 minutes on an idle 2-core machine"
+  say "building Qt $qt_version for Windows ($triplet, static) into $qt_prefix (once: later runs take it from the cache)"
   qt_configure_options "$work"
   cross_build Qt qt6-base "$qt_source_version" "$work" "$qt_prefix" prepare_qt finish_qt "${qt_configure[@]}"
 }
