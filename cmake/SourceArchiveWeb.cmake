@@ -10,10 +10,8 @@ section 6, of the page's quorvant.wasm and quorvant.js in @CPACK_PACKAGE_FILE_NA
 
   quorvant/           the game's source as it was built (GPL-3.0-or-later, quorvant/LICENSE)
   qt6-base/           Debian's source package qt6-base @version_qt6-base@, the Qt linked in,
-                      built with qt6-base/qt-web.patch (what lets it build without the
-                      features scripts/web-qt.sh switches off) and with the DejaVu faces its
-                      wasm platform embeds cut to the page's characters by
-                      quorvant/web/subset-font.py
+                      built with qt6-base/web-qt.patch, its one change (to the page's
+                      window compositor)
   emscripten/         Debian's source package emscripten @version_emscripten@, the compiler,
                       whose runtime libraries and script are linked in
   fonts-liberation2/  Debian's package fonts-liberation2 (the .deb), whose Liberation Sans and
@@ -32,7 +30,7 @@ To build the same page on Debian 12, in quorvant/:
   cpack --preset web
 
 scripts/web-qt.sh fetches the same qt6-base from Debian and builds Qt with the options it
-lists; by hand, dpkg-source -x qt6-base/*.dsc unpacks it, patch -p1 < qt6-base/qt-web.patch
-makes the change, and web/subset-font.py cuts src/3rdparty/wasm/DejaVuSans*.ttf. The compiler was
+lists; by hand, dpkg-source -x qt6-base/*.dsc unpacks it and patch -p1 < qt6-base/web-qt.patch
+makes the change. The compiler was
 @CPACK_QUORVANT_TOOLCHAIN@.
 ]=])

@@ -8,8 +8,7 @@
 # Qt for WebAssembly is static. It is built with asyncify, which lets a modal window's
 # QDialog::exec() run its nested event loop in the browser, and without threads, which would
 # need cross-origin isolation headers from every web server. Only Core, Gui, Widgets, OpenGL
-# (the wasm platform paints through WebGL, but no OpenGL widget), Test and the wasm platform
-# plugin are built. The
+# (the wasm platform paints through WebGL), Test and the wasm platform plugin are built. The
 # result is kept in ${XDG_CACHE_HOME:-~/.cache}/quorvant/, in a folder keyed by the Qt
 # version, the compiler and the configure options, and reused from there.
 #
@@ -67,29 +66,13 @@ qt_options=(
   -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_doubleconversion=OFF
   -DFEATURE_system_freetype=OFF
-  "${cross_qt_cuts[@]}"
-  # The wasm platform asks for a dropped file's type, but a page has no files to look it up in:
-  # without the built-in database it is an octet stream.
-  -DFEATURE_mimetype_database=OFF
 )
 
-# Qt's one change of behaviour, to its page compositor (the file says what and why), keyed by
-# its text; the build fixes of a Qt without the cut features come beside it (prepare_qt).
+# The one change made to Qt's source, to its page compositor (the file says what and why),
+# keyed by its text. Unlike the Windows Qt, this one is not cut to the game (cross_qt_cuts):
+# built so, the page's program no longer ended on "Sluiten", and the cause is not yet found.
 qt_patch=$PWD/scripts/web-qt.patch
-# The faces Qt's wasm platform embeds, cut to the characters the page shows as the game's own
-# are (web/subset-font.py). Vera, its default face, stays whole: the Bitstream Vera licence lets
-# no changed copy keep that name, and it is small.
-qt_fonts=(DejaVuSans.ttf DejaVuSansMono.ttf)
-subset_script=web/subset-font.py
-
-# Qt builds its OpenGL widget module wherever it builds OpenGL and Widgets, and has no option
-# to leave it out; the game paints no OpenGL widget, so its line goes from Qt's source list.
-qt_modules_file=src/CMakeLists.txt
-qt_openglwidgets_line='            add_subdirectory(openglwidgets)'
-
-cross_prefixes "$target" "$compiler" "$toolchain" ON "${qt_options[@]}" \
-  "${qt_fonts[@]}" "$(sha256sum <"$subset_script")" "$qt_fixes_key" "without $qt_openglwidgets_line" \
-  "patch $(sha256sum <"$qt_patch" | cut -c1-64)"
+cross_prefixes "$target" "$compiler" "$toolchain" ON "${qt_options[@]}" "patch $(sha256sum <"$qt_patch" | cut -c1-64)"
 
 # The page's Liberation fonts: version 2 (SIL Open Font License), metric-compatible with the
 # Linux build's Liberation 1, which is under the GPL version 2 only and so may not go inside a
@@ -110,7 +93,7 @@ qt_source=$qt_prefix-source
 emscripten_source=$(dpkg-query -W -f='${source:Package} ${source:Version}' emscripten)
 font_packages=("fonts-liberation2=$fonts_version" "fonts-dejavu-core=$(dpkg-query -W -f='${Version}' fonts-dejavu-core)")
 # What the folder holds and how: a new value here (a newer Emscripten or font) records it again.
-qt_source_format="record.json 1; qt/; emscripten/; debian/ with $emscripten_source ${font_packages[*]}; qt-web.patch; web-qt.patch"
+qt_source_format="record.json 1; qt/; emscripten/; debian/ with $emscripten_source ${font_packages[*]}; web-qt.patch"
 
 cross_lock "$cache/.lock-web"
 
@@ -126,25 +109,11 @@ make_emsdk_stand_in() {
   ln -sfn /usr/share/emscripten/cmake "$dir/em/cmake"
 }
 
-emsdk_for_configure() { make_emsdk_stand_in "$2/emsdk"; export EMSDK=$2/emsdk; }
-# Qt's source with scripts/web-qt.patch applied and the build fixes, of which WORK/qt-web.patch
-# is the diff (the fonts are cut at build time again from Debian's files, by the script the
-# package carries).
+# Prepares Qt's source in SRC (its change applied) and the stand-in in WORK for configure.
 prepare_qt() {
-  local src=$1 work=$2 font status=0
-  patch -d "$src" -p1 --forward --quiet <"$qt_patch" || { say "the change to Qt's source no longer applies"; return 1; }
-  rm -f "$work/qt-web.patch"
-  fix_qt_without_features "$src" "$work/qt-web.patch"
-  cp "$src/$qt_modules_file" "$work/modules.orig"
-  grep -vxF "$qt_openglwidgets_line" "$work/modules.orig" >"$src/$qt_modules_file"
-  diff -u --label "a/$qt_modules_file" --label "b/$qt_modules_file" "$work/modules.orig" \
-    "$src/$qt_modules_file" >>"$work/qt-web.patch" || status=$?
-  [ "$status" = 1 ] || { say "the OpenGL widget module is no longer where it was"; return 1; }
-  for font in "${qt_fonts[@]}"; do
-    /usr/bin/python3 -B "$subset_script" "$src/src/3rdparty/wasm/$font" "$work/$font"
-    mv "$work/$font" "$src/src/3rdparty/wasm/$font"
-  done
-  emsdk_for_configure "$@"
+  patch -d "$1" -p1 --forward --quiet <"$qt_patch" || { say "the change to Qt's source no longer applies"; return 1; }
+  make_emsdk_stand_in "$2/emsdk"
+  export EMSDK=$2/emsdk
 }
 
 qt_configure_options() {
@@ -160,7 +129,6 @@ record_qt_source() {
   src=$(unpacked_source "$work/src" qt6-base)
   rm -rf "$out" && mkdir -p "$out/debian"
   /usr/bin/python3 -B "$PWD/scripts/cross-qt-record.py" "$src" "$work/build" "$out"
-  cp "$work/qt-web.patch" "$out/"
   find "$work/src" -maxdepth 1 -type f -exec cp {} "$out/debian/" \;
   cp "$qt_patch" "$out/"
   # shellcheck disable=SC2086 # the source package's name and version, as two words
