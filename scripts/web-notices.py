@@ -94,8 +94,8 @@ def main():
     trace, qt_prefix, qt_source, build, version, archive, out = sys.argv[1:8]
     fonts = [f.split("=", 2) for f in sys.argv[8:]]
     notices, toolchain = qt_notices(*linked(trace), qt_prefix, qt_source, build,
-                                    "as Debian ships it, with the DejaVu faces its wasm platform embeds cut to the "
-                                    "characters the page shows (web/subset-font.py)")
+                                    "as Debian ships it, with one change to its page compositor "
+                                    "(web-qt.patch)")
     sources = debian_sources(qt_source)
 
     # Emscripten's runtime, by the libraries of its system folder that the link took.
